@@ -1,5 +1,6 @@
 #include "office/DocumentLoader.h"
 
+#include "office/FileUrl.h"
 #include "office/OfficeDocument.h"
 #include "office/OfficeInstance.h"
 #include "office/OfficeSession.h"
@@ -12,7 +13,6 @@
 #include <com/sun/star/document/UpdateDocMode.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
-#include <osl/file.hxx>
 
 #include <array>
 #include <filesystem>
@@ -81,9 +81,7 @@ css::uno::Sequence<css::beans::PropertyValue> LoadArguments()
 
 std::shared_ptr<OfficeDocument> Load(const std::shared_ptr<OfficeSession>& session, const std::string& file)
 {
-    OUString url;
-    if (osl::FileBase::getFileURLFromSystemPath(ToOUString(file), url) != osl::FileBase::E_None)
-        throw EOpenFailure("the path cannot be given to the office");
+    const OUString url = ToOUString(FileUrl(file));
 
     Reference<css::lang::XComponent> component;
     std::string rejection;

@@ -1,5 +1,6 @@
 #include "office/OfficeInstance.h"
 
+#include "office/FileUrl.h"
 #include "office/UnoBootstrap.h"
 #include "office/UnoText.h"
 #include "platform/automation/EOleException.h"
@@ -74,11 +75,6 @@ void SeedProfile(const std::string& folder, const OfficeOptions& options)
          << items << "</oor:items>\n";
     if (!file.flush())
         throw EOleException("The office cannot be started: cannot write its profile in " + folder);
-}
-
-std::string FileUrl(const std::string& path)
-{
-    return "file://" + path; // mkdtemp's names need no escaping
 }
 
 // The name of the pipe by which an office keeps a profile to itself: an MD5 of the
