@@ -15,6 +15,20 @@ TEST(Scale, DivisionFirstTiesToEven)
     EXPECT_EQ(ScaledSize(ParseScale("62.5", "."), 800), 500);
 }
 
+TEST(Scale, TextIsParsedInExtendedPrecision)
+{
+    // A double's nearest 30.1 lies above it and tips these products over the half.
+    struct Case {
+        const char* text;
+        int size, scaled;
+    };
+    for (const Case& c : {Case{"30.1", 500, 150}, Case{"30,1", 500, 150}, Case{"30.7", 500, 154},
+                          Case{"45.5", 842, 383}, Case{"99.9", 612, 611}}) {
+        const std::string separator = std::string(c.text).find(',') == std::string::npos ? "." : ",";
+        EXPECT_EQ(ScaledSize(ParseScale(c.text, separator), c.size), c.scaled) << c.text << " of " << c.size;
+    }
+}
+
 TEST(Scale, TextIsReadWithTheLocaleSeparatorAndChecked)
 {
     EXPECT_EQ(ParseScale("100", ","), 100);

@@ -119,8 +119,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatTest, ::testing::Values(
 
 TEST(StrToFloatTest, OutOfRangeNumbersStayOutOfRange)
 {
-    EXPECT_TRUE(std::isinf(StrToFloat("1e999", ".")));
-    EXPECT_EQ(StrToFloat("1e-999", "."), 0.0);
+    EXPECT_TRUE(std::isinf(StrToFloat("1e99999", ".")));
+    EXPECT_EQ(StrToFloat("1e-99999", "."), 0.0L);
+    // Extended precision: the text's nearest long double, not its nearest double.
+    EXPECT_EQ(StrToFloat("30.1", "."), 30.1L);
 }
 
 } // namespace

@@ -23,7 +23,7 @@ size_t TakeDigits(std::string_view text, size_t& at, std::string& number)
 
 } // namespace
 
-double StrToFloat(std::string_view text, std::string_view decimalSeparator)
+long double StrToFloat(std::string_view text, std::string_view decimalSeparator)
 {
     const auto fail = [&]() {
         return EConvertError("'" + std::string(text) + "' is not a valid floating point value");
@@ -57,10 +57,11 @@ double StrToFloat(std::string_view text, std::string_view decimalSeparator)
     if (at != text.size())
         throw fail();
 
-    // strtod_l in the C locale: the number is normalised to "." already, and out of
-    // range values come back as HUGE_VAL or 0, which range checks then refuse.
+    // strtold_l in the C locale: the number is normalised to "." already, and out of
+    // range values come back as HUGE_VALL or 0, which range checks then refuse. Extended
+    // precision, because a scale such as 30.1 rounds its products otherwise than a double.
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    const double value = strtod_l(number.c_str(), nullptr, cLocale);
+    const long double value = strtold_l(number.c_str(), nullptr, cLocale);
     return negative ? -value : value;
 }
 
