@@ -25,11 +25,6 @@ namespace {
 using css::uno::Reference;
 using css::uno::UNO_QUERY_THROW;
 
-double PointsOf(sal_Int32 hundredthsOfMillimetre)
-{
-    return hundredthsOfMillimetre * 72.0 / 2540.0;
-}
-
 template <typename T>
 T Property(const Reference<css::beans::XPropertySet>& set, const char* name)
 {
@@ -119,20 +114,21 @@ PageMetrics OfficeDocument::MetricsOfPage(int page)
             families->getStyleFamilies()->getByName("PageStyles"), UNO_QUERY_THROW);
         Reference<css::beans::XPropertySet> style(pageStyles->getByName(styleName), UNO_QUERY_THROW);
 
+        const auto twips = [&](const char* name) { return TwipsOf(Property<sal_Int32>(style, name)); };
         // The office counts a header or footer inside the page area between the margins;
         // Word's margin runs to the body text, so the header's height belongs to it.
-        sal_Int32 top = Property<sal_Int32>(style, "TopMargin");
+        int top = twips("TopMargin");
         if (Property<bool>(style, "HeaderIsOn"))
-            top += Property<sal_Int32>(style, "HeaderHeight");
-        sal_Int32 bottom = Property<sal_Int32>(style, "BottomMargin");
+            top += twips("HeaderHeight");
+        int bottom = twips("BottomMargin");
         if (Property<bool>(style, "FooterIsOn"))
-            bottom += Property<sal_Int32>(style, "FooterHeight");
-        metrics.leftMargin = PointsOf(Property<sal_Int32>(style, "LeftMargin"));
-        metrics.rightMargin = PointsOf(Property<sal_Int32>(style, "RightMargin"));
-        metrics.topMargin = PointsOf(top);
-        metrics.bottomMargin = PointsOf(bottom);
-        metrics.pageWidth = PointsOf(Property<sal_Int32>(style, "Width"));
-        metrics.pageHeight = PointsOf(Property<sal_Int32>(style, "Height"));
+            bottom += twips("FooterHeight");
+        metrics.leftMargin = PointsOfTwips(twips("LeftMargin"));
+        metrics.rightMargin = PointsOfTwips(twips("RightMargin"));
+        metrics.topMargin = PointsOfTwips(top);
+        metrics.bottomMargin = PointsOfTwips(bottom);
+        metrics.pageWidth = PointsOfTwips(twips("Width"));
+        metrics.pageHeight = PointsOfTwips(twips("Height"));
     });
     FMetrics.emplace(page, metrics);
     return metrics;

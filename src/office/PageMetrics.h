@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace paginox {
 
 // A page's size and margins in points, margins in Word's meaning: each reaches the
@@ -8,5 +10,11 @@ struct PageMetrics final {
     double leftMargin = 0, rightMargin = 0, topMargin = 0, bottomMargin = 0;
     double pageWidth = 0, pageHeight = 0;
 };
+
+// An office length (1/100 mm) as the whole twips Word stored: the office rounded Word's
+// twips to its unit, so the nearest twip undoes that and a half point stays a half point.
+int TwipsOf(std::int32_t hundredthsOfMillimetre);
+
+inline double PointsOfTwips(int twips) { return twips / 20.0; }
 
 } // namespace paginox
