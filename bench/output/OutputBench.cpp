@@ -3,6 +3,7 @@
 #include "CorpusPage.h"
 #include "OutputTestSupport.h"
 #include "output/JpegEncoder.h"
+#include "output/OutputFile.h"
 #include "output/TJPEGImage.h"
 #include "output/TPNGObject.h"
 #include "output/TPageBitmap.h"
@@ -146,6 +147,24 @@ void WriteOnce(const std::string& path, const std::vector<uint8_t>& bytes)
     ::close(fd);
 }
 
+// The holders' way: a temporary file renamed over the name once it is whole.
+void WriteByRename(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    OutputFile out(path);
+    out.Write(bytes);
+    out.Close();
+}
+
+std::vector<uint8_t> ReadFile(const std::string& path)
+{
+    FILE* in = std::fopen(path.c_str(), "rb");
+    std::vector<uint8_t> bytes(std::filesystem::file_size(path));
+    if (std::fread(bytes.data(), 1, bytes.size(), in) != bytes.size())
+        std::perror("read");
+    std::fclose(in);
+    return bytes;
+}
+
 // Nanoseconds a TakePage costs at a page size, the holder already holding a page of
 // that size. The first call after a change of page releases the previous page when
 // the holder had its last reference; that is the previous page's cost, not this one's.
@@ -209,16 +228,15 @@ int main(int argc, char** argv)
         TPageBitmap bmp;
         bmp.TakePage(page);
         bmp.WriteImageFile(file + ".bmp");
-        const std::vector<uint8_t> bmpBytes = [&] {
-            FILE* in = std::fopen((file + ".bmp").c_str(), "rb");
-            std::vector<uint8_t> bytes(std::filesystem::file_size(file + ".bmp"));
-            if (std::fread(bytes.data(), 1, bytes.size(), in) != bytes.size())
-                std::perror("read");
-            std::fclose(in);
-            return bytes;
-        }();
+        const std::vector<uint8_t> bmpBytes = ReadFile(file + ".bmp");
         Compare("  BMP WriteImageFile vs one write", [&] { bmp.WriteImageFile(file + ".bmp"); },
                 [&] { WriteOnce(file + "-once.bmp", bmpBytes); }, repetitions, 2.0);
+        // What replacing the file by a rename costs beside writing it in place: a few
+        // system calls, which a small file pays in full and a page's encoding hides.
+        for (const auto& [what, bytes] : {std::pair{"  JPEG bytes: renamed vs in place", ReadFile(file + ".jpg")},
+                                          std::pair{"  BMP bytes: renamed vs in place", bmpBytes}})
+            Compare(what, [&] { WriteByRename(file + "-renamed", bytes); },
+                    [&] { WriteOnce(file + "-in-place", bytes); }, repetitions, 4.0);
         std::printf("  sizes: PNG %zu, JPEG %zu, BMP %zu bytes\n",
                     static_cast<size_t>(std::filesystem::file_size(file + ".png")),
                     static_cast<size_t>(std::filesystem::file_size(file + ".jpg")), bmpBytes.size());

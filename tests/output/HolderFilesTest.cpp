@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -17,8 +18,12 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace paginox::testing {
@@ -58,6 +63,75 @@ private:
     rlimit FLimit{};
     void (*FSignal)(int);
 };
+
+// A small tmpfs of the test's own, mounted in a child's private mount namespace and
+// reached through /proc/<child>/root, so that nothing is mounted where others see it.
+class SmallFileSystem final {
+public:
+    explicit SmallFileSystem(const std::string& size)
+    {
+        int ready[2], hold[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0 || ::pipe2(hold, O_CLOEXEC) != 0)
+            return;
+        const std::string options = "size=" + size;
+        FChild = ::fork();
+        if (FChild == 0) {
+            ::close(ready[0]);
+            ::close(hold[1]);
+            const char status = ::unshare(CLONE_NEWNS) == 0 &&
+                                        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                                        ::mount("tmpfs", FMountPoint.Path().c_str(), "tmpfs", 0, options.c_str()) == 0
+                                    ? 'y'
+                                    : 'n';
+            if (::write(ready[1], &status, 1) == 1) {
+                char ignored;
+                while (::read(hold[0], &ignored, 1) > 0) {
+                }
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(hold[0]);
+        FHold = hold[1];
+        char status = 'n';
+        if (FChild > 0 && ::read(ready[0], &status, 1) == 1 && status == 'y')
+            FPath = "/proc/" + std::to_string(FChild) + "/root" + FMountPoint.Path();
+        ::close(ready[0]);
+    }
+    ~SmallFileSystem()
+    {
+        ::close(FHold); // the child ends, and its namespace with the mount
+        if (FChild > 0)
+            ::waitpid(FChild, nullptr, 0);
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    // Empty where the system allows no mount namespace or tmpfs.
+    const std::string& Path() const { return FPath; }
+
+private:
+    TemporaryFolder FMountPoint;
+    pid_t FChild = -1;
+    int FHold = -1;
+    std::string FPath;
+};
+
+// Names in a folder, sorted: what a write left behind.
+std::vector<std::string> Entries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Text(const std::string& path)
+{
+    const auto bytes = ReadBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
 
 class EveryHolder : public ::testing::TestWithParam<HolderKind> {
 protected:
@@ -104,8 +178,11 @@ TEST_P(EveryHolder, AnUncreatableFileRaisesEFCreateError)
     const auto holder = HolderWithPage();
     holder->WriteImageFile(File("before"));
     std::ofstream(FFolder.Entry("plain")) << "a file, not a folder";
+    std::filesystem::create_directory(File("folder"));
+    const auto entries = Entries(FFolder.Path());
     const int descriptors = OpenDescriptorCount();
-    for (const BadPath& bad : {BadPath{"missing/page", std::strerror(ENOENT)}, BadPath{"plain/page", std::strerror(ENOTDIR)}}) {
+    for (const BadPath& bad : {BadPath{"missing/page", std::strerror(ENOENT)}, BadPath{"plain/page", std::strerror(ENOTDIR)},
+                               BadPath{"folder", std::strerror(EISDIR)}}) {
         const std::string path = FFolder.Entry(bad.relative + GetParam().extension);
         try {
             holder->WriteImageFile(path);
@@ -113,28 +190,97 @@ TEST_P(EveryHolder, AnUncreatableFileRaisesEFCreateError)
         } catch (const EFCreateError& error) {
             EXPECT_EQ(error.Message(), "Cannot create file \"" + path + "\". " + bad.reason);
         }
-        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_FALSE(std::filesystem::is_regular_file(path));
     }
+    EXPECT_TRUE(std::filesystem::is_empty(File("folder")));
+    EXPECT_EQ(Entries(FFolder.Path()), entries);
     EXPECT_EQ(OpenDescriptorCount(), descriptors);
     holder->WriteImageFile(File("after"));
     EXPECT_EQ(ReadBytes(File("after")), ReadBytes(File("before")));
 }
 
-// A disk that takes no bytes: EWriteError, the file closed, the page kept.
-TEST_P(EveryHolder, AShortWriteRaisesEWriteError)
+// A disk that takes no bytes: EWriteError, the file closed, the page kept, and the
+// earlier file at the name whole, with nothing of the failed write beside it.
+TEST_P(EveryHolder, AShortWriteRaisesEWriteErrorAndKeepsTheEarlierFile)
 {
     const auto holder = HolderWithPage();
+    std::ofstream(File("page")) << "an earlier page";
     const int descriptors = OpenDescriptorCount();
     try {
         const NoRoomForBytes full;
-        holder->WriteImageFile(File("full"));
+        holder->WriteImageFile(File("page"));
         ADD_FAILURE() << "no error";
     } catch (const EWriteError& error) {
         EXPECT_EQ(error.Message(), "Stream write error");
     }
     EXPECT_EQ(OpenDescriptorCount(), descriptors);
+    EXPECT_EQ(Text(File("page")), "an earlier page");
+    EXPECT_EQ(Entries(FFolder.Path()), std::vector<std::string>{"page" + GetParam().extension});
     holder->WriteImageFile(File("after"));
     EXPECT_FALSE(ReadBytes(File("after")).empty());
+}
+
+// A real full disk: the write fails with ENOSPC part way, the earlier file stays.
+TEST_P(EveryHolder, AFullDiskKeepsTheEarlierFile)
+{
+    const SmallFileSystem disk("64k");
+    if (disk.Path().empty())
+        GTEST_SKIP() << "no private mount namespace with a tmpfs here (needs root)";
+    const std::string path = disk.Path() + "/page" + GetParam().extension;
+    std::ofstream(path) << "an earlier page";
+    {
+        std::ofstream filler(disk.Path() + "/filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())))
+            filler.flush();
+    }
+    const auto holder = HolderWithPage();
+    EXPECT_THROW(holder->WriteImageFile(path), EWriteError);
+    EXPECT_EQ(Text(path), "an earlier page");
+    EXPECT_EQ(Entries(disk.Path()), (std::vector<std::string>{"filler", "page" + GetParam().extension}));
+}
+
+// A link planted at the name is replaced by the image; what it points at, a file
+// of someone's or a name where a file would be made, is not touched.
+TEST_P(EveryHolder, ALinkAtTheNameIsReplacedNotWrittenThrough)
+{
+    const auto holder = HolderWithPage();
+    holder->WriteImageFile(File("fresh"));
+    std::ofstream(FFolder.Entry("victim")) << "the user's own file";
+    for (const std::string target : {"victim", "not-yet"}) {
+        const std::string path = File("link-to-" + target);
+        std::filesystem::create_symlink(FFolder.Entry(target), path);
+        holder->WriteImageFile(path);
+        EXPECT_FALSE(std::filesystem::is_symlink(path)) << target;
+        EXPECT_EQ(ReadBytes(path), ReadBytes(File("fresh"))) << target;
+    }
+    EXPECT_EQ(Text(FFolder.Entry("victim")), "the user's own file");
+    EXPECT_FALSE(std::filesystem::exists(FFolder.Entry("not-yet")));
+}
+
+// A named pipe at the name neither swallows the image nor blocks the writer.
+TEST_P(EveryHolder, APipeAtTheNameIsReplacedWithoutBlocking)
+{
+    const auto holder = HolderWithPage();
+    holder->WriteImageFile(File("fresh"));
+    ASSERT_EQ(::mkfifo(File("pipe").c_str(), 0666), 0);
+    holder->WriteImageFile(File("pipe"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(File("pipe")));
+    EXPECT_EQ(ReadBytes(File("pipe")), ReadBytes(File("fresh")));
+}
+
+// The file gets what a newly created file would: 0666 less the umask.
+TEST_P(EveryHolder, TheFileHasTheModeOfANewFile)
+{
+    const auto holder = HolderWithPage();
+    std::ofstream(File("page")) << "an earlier page";
+    ::chmod(File("page").c_str(), 0600);
+    const mode_t umask = ::umask(027);
+    holder->WriteImageFile(File("page"));
+    ::umask(umask);
+    struct stat written {};
+    ASSERT_EQ(::stat(File("page").c_str(), &written), 0);
+    EXPECT_EQ(written.st_mode & 07777, 0640u);
 }
 
 // While another writer holds the file it is neither truncated nor written.
