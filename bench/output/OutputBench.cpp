@@ -1,7 +1,7 @@
 // Each writer side by side with what its library (or the system) does alone on the
 // same page, interleaved run by run, medians reported.
-#include "CorpusPage.h"
-#include "OutputTestSupport.h"
+#include "support/CorpusPage.h"
+#include "support/OutputTestSupport.h"
 #include "output/JpegEncoder.h"
 #include "output/OutputFile.h"
 #include "output/TJPEGImage.h"
@@ -192,8 +192,8 @@ int main(int argc, char** argv)
         const char* name;
         TBitmap page;
     };
-    const Sample samples[] = {{"text page (Bug51170.docx 1)", testing::ComposedCorpusPage("Bug51170.docx", 0)},
-                              {"photo page (testPictures.doc 1)", testing::ComposedCorpusPage("testPictures.doc", 0)}};
+    const Sample samples[] = {{"text page (Bug51170.docx 1)", test::ComposedCorpusPage("Bug51170.docx", 0)},
+                              {"photo page (testPictures.doc 1)", test::ComposedCorpusPage("testPictures.doc", 0)}};
 
     for (const Sample& sample : samples) {
         const TBitmap& page = sample.page;
@@ -215,7 +215,7 @@ int main(int argc, char** argv)
 
         TJPEGImage jpeg;
         // libjpeg alone, reading the page's rows as they lie.
-        const auto libjpeg = [&] { return testing::LibjpegEncoding(page, testing::LibjpegInput::PageRows); };
+        const auto libjpeg = [&] { return test::LibjpegEncoding(page, test::LibjpegInput::PageRows); };
         Compare("  JPEG encoding vs libjpeg", [&] { EncodeJpeg(page); }, libjpeg, repetitions, 1.1);
         const auto writeJpeg = [&] {
             jpeg.TakePage(page); // drops the stream, so that every run encodes
@@ -251,7 +251,7 @@ int main(int argc, char** argv)
                     TakePageNanoseconds(*holder, 739, 986), TakePageNanoseconds(*holder, 4000, 4000));
     }
     {
-        TBitmap page = testing::ComposedCorpusPage("Bug51170.docx", 0);
+        TBitmap page = test::ComposedCorpusPage("Bug51170.docx", 0);
         std::vector<double> runs;
         for (int i = 0; i < repetitions; ++i)
             runs.push_back(Measure([&] { png.TakePage(page); }).cpu);

@@ -1,5 +1,6 @@
 #include "app/TApplication.h"
 #include "platform/dialogs/DialogRecorder.h"
+#include "support/QtTestMain.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,16 +12,6 @@
 
 namespace paginox {
 namespace {
-
-TApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "paginox-test";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: at exit it would go after Qt's own statics.
-    static TApplication* app = new TApplication(argc, argv);
-    return *app;
-}
 
 // An event handler that fails with the given message.
 class Failing final : public QObject {
@@ -39,7 +30,7 @@ private:
 
 TEST(ApplicationErrorBox, ShowsTheMessageOfAnErrorLeavingAHandlerAndCarriesOn)
 {
-    TApplication& app = App();
+    TApplication& app = *qobject_cast<TApplication*>(qApp);
     DialogRecorder dialogs;
     app.SetErrorDialogs(&dialogs);
     const struct {
@@ -64,3 +55,8 @@ TEST(ApplicationErrorBox, ShowsTheMessageOfAnErrorLeavingAHandlerAndCarriesOn)
 
 } // namespace
 } // namespace paginox
+
+int main(int argc, char** argv)
+{
+    return paginox::test::RunQtTests<paginox::TApplication>(argc, argv);
+}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "../skin/QtTestApp.h"
 #include "app/TForm1.h"
 #include "platform/automation/ServerRegistry.h"
 #include "platform/dialogs/DialogRecorder.h"
@@ -10,11 +9,13 @@
 
 #include <QCoreApplication>
 
+#include <gtest/gtest.h>
+
 namespace paginox::test {
 
 // The main window and its settings dialog as start-up makes them, with recorded
 // dialogs and shell and a registry of servers of the test's own.
-class MainWindowFixture : public QtFixture {
+class MainWindowFixture : public ::testing::Test {
 protected:
     MainWindowFixture() : Form1(Dialogs, Shell, Regional, Servers), Form2(Dialogs, Shell, Regional, &Form1)
     {

@@ -1,4 +1,4 @@
-#include "RunHarness.h"
+#include "support/RunHarness.h"
 
 #include "platform/automation/EOleException.h"
 #include "platform/clipboard/Clipboard.h"

@@ -1,6 +1,6 @@
 // Whole runs over the real office on corpus documents.
-#include "OutputTestSupport.h"
-#include "RunHarness.h"
+#include "support/OutputTestSupport.h"
+#include "support/RunHarness.h"
 #include "conversion/PageSelection.h"
 #include "conversion/ScaleText.h"
 #include "conversion/WordNumbers.h"
@@ -51,7 +51,7 @@ std::vector<PageSize> ExpectedSizes(ServerRegistry& registry, const std::string&
     return sizes;
 }
 
-bool HasDarkPixels(const paginox::testing::DecodedImage& image)
+bool HasDarkPixels(const paginox::test::DecodedImage& image)
 {
     for (const Rgb& p : image.pixels)
         if (p.red + p.green + p.blue < 3 * 128)
@@ -89,7 +89,7 @@ TEST_P(OfficeRun, EveryPageOfEveryGoodDocumentIsWrittenAtItsSize)
         int blankPages = 0;
         for (size_t i = 0; i < sizes.size(); ++i) {
             const std::string file = FSettings.FFolder + "/" + stem + std::to_string(i + 1) + ".png";
-            const auto image = paginox::testing::DecodePng(paginox::testing::ReadBytes(file));
+            const auto image = paginox::test::DecodePng(paginox::test::ReadBytes(file));
             EXPECT_EQ(image.width, sizes[i].width) << file;
             EXPECT_EQ(image.height, sizes[i].height) << file;
             blankPages += HasDarkPixels(image) ? 0 : 1;

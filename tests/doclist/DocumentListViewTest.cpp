@@ -1,7 +1,6 @@
 #include "doclist/DocumentListView.h"
 
-#include "../settings/QtApp.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/dialogs/DialogRecorder.h"
 #include "platform/regional/RegionalSettings.h"
 #include "platform/shell/ShellRecorder.h"
@@ -21,7 +20,7 @@ namespace {
 
 class DocumentListViewTest : public ::testing::Test {
 protected:
-    DocumentListViewTest() : FApp(test::App()), ListView1(FDialogs, FShell, FRegional)
+    DocumentListViewTest() : ListView1(FDialogs, FShell, FRegional)
     {
         ListView1.SetClearStatus([this]() {
             ++FStatusClears;
@@ -53,7 +52,6 @@ protected:
         return checks;
     }
 
-    QApplication& FApp;
     DialogRecorder FDialogs;
     ShellRecorder FShell;
     FixedRegionalSettings FRegional;

@@ -2,7 +2,7 @@
 #include "doclist/EntryTexts.h"
 #include "doclist/FolderScan.h"
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
 #include <ctime>

@@ -1,6 +1,6 @@
 #include "graphics/DeviceDepth.h"
 #include "graphics/TBitmap.h"
-#include "PixelFormatPrinting.h"
+#include "support/PixelFormatPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "MinimalPdf.h"
+#include "support/MinimalPdf.h"
 #include "graphics/ClipboardPictures.h"
 #include "graphics/TBitmap.h"
 #include "graphics/TMetafile.h"

@@ -1,5 +1,5 @@
 // File URLs for the office: the path's bytes, escaped, so the office opens that file.
-#include "WordTestSupport.h"
+#include "support/WordTestSupport.h"
 
 #include "office/FileUrl.h"
 #include "platform/files/TemporaryFolder.h"

@@ -1,5 +1,5 @@
 // The engine against documents and offices that go wrong, with a real office.
-#include "WordTestSupport.h"
+#include "support/WordTestSupport.h"
 
 #include "office/DocumentLoader.h"
 #include "office/OfficeDocument.h"

@@ -1,5 +1,5 @@
 // The object model against a real office on corpus documents.
-#include "WordTestSupport.h"
+#include "support/WordTestSupport.h"
 
 #include "graphics/ClipboardPictures.h"
 #include "platform/automation/EOleException.h"

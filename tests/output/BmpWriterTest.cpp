@@ -1,5 +1,5 @@
-#include "OutputTestSupport.h"
-#include "PixelFormatPrinting.h"
+#include "support/OutputTestSupport.h"
+#include "support/PixelFormatPrinting.h"
 #include "output/TPageBitmap.h"
 #include "platform/files/TemporaryFolder.h"
 
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-namespace paginox::testing {
+namespace paginox::test {
 namespace {
 
 struct BmpCase {
@@ -110,4 +110,4 @@ TEST(BmpHolder, EmptyWritesAnEmptyFile)
 }
 
 } // namespace
-} // namespace paginox::testing
+} // namespace paginox::test

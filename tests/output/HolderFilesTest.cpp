@@ -1,5 +1,5 @@
-#include "CorpusPage.h"
-#include "OutputTestSupport.h"
+#include "support/CorpusPage.h"
+#include "support/OutputTestSupport.h"
 #include "output/OutputErrors.h"
 #include "output/TJPEGImage.h"
 #include "output/TPNGObject.h"
@@ -26,7 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace paginox::testing {
+namespace paginox::test {
 namespace {
 
 struct HolderKind {
@@ -385,4 +385,4 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CorpusPageFiles,
                                            std::pair{std::string("testPictures.doc"), 0}));
 
 } // namespace
-} // namespace paginox::testing
+} // namespace paginox::test

@@ -1,5 +1,5 @@
-#include "OutputTestSupport.h"
-#include "PixelFormatPrinting.h"
+#include "support/OutputTestSupport.h"
+#include "support/PixelFormatPrinting.h"
 #include "output/JpegErrorManager.h"
 #include "output/OutputErrors.h"
 #include "output/TJPEGImage.h"
@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace paginox::testing {
+namespace paginox::test {
 namespace {
 
 // Where each zigzag position sits in natural (row by row) order.
@@ -239,4 +239,4 @@ TEST(JpegErrors, LibraryErrorBecomesEJPEG)
 }
 
 } // namespace
-} // namespace paginox::testing
+} // namespace paginox::test

@@ -1,5 +1,5 @@
-#include "OutputTestSupport.h"
-#include "PixelFormatPrinting.h"
+#include "support/OutputTestSupport.h"
+#include "support/PixelFormatPrinting.h"
 #include "output/Crc32.h"
 #include "output/TPNGObject.h"
 #include "platform/files/TemporaryFolder.h"
@@ -10,7 +10,7 @@
 #include <optional>
 #include <random>
 
-namespace paginox::testing {
+namespace paginox::test {
 namespace {
 
 // The filter our writer must apply, written out independently: type 1, then each
@@ -305,4 +305,4 @@ TEST(Crc32, MatchesZlib)
 }
 
 } // namespace
-} // namespace paginox::testing
+} // namespace paginox::test

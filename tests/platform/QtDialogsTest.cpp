@@ -2,8 +2,6 @@
 #include "platform/files/TemporaryFolder.h"
 #include "platform/shell/DesktopShell.h"
 
-#include "../settings/QtApp.h"
-
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -40,9 +38,6 @@ void WhenModalOpens(std::function<void(QWidget*)> inspect)
 
 class QtDialogsTest : public ::testing::Test {
 protected:
-    QtDialogsTest() : FApp(test::App()) {}
-
-    QApplication& FApp;
     TemporaryFolder FTemp{"paginox-dialogs-"};
     const std::string FFolder = FTemp.Path();
 };

@@ -1,6 +1,5 @@
 #include "settings/TForm2.h"
 
-#include "QtApp.h"
 #include "platform/dialogs/DialogRecorder.h"
 #include "platform/regional/RegionalSettings.h"
 #include "platform/shell/ShellRecorder.h"
@@ -19,7 +18,7 @@ namespace {
 
 class TForm2Test : public ::testing::Test {
 protected:
-    TForm2Test() : FApp(test::App()), Form2(FDialogs, FShell, FRegional) {}
+    TForm2Test() : Form2(FDialogs, FShell, FRegional) {}
 
     void SetScale(const char* text) { Form2.LabeledEdit1->setText(QString::fromUtf8(text)); }
     void SetFolder(const char* text) { Form2.LabeledEdit2->setText(QString::fromUtf8(text)); }
@@ -29,7 +28,6 @@ protected:
         ASSERT_TRUE(Form2.isVisible());
     }
 
-    QApplication& FApp;
     DialogRecorder FDialogs;
     ShellRecorder FShell;
     FixedRegionalSettings FRegional;

@@ -1,4 +1,3 @@
-#include "QtTestApp.h"
 #include "skin/FramePictures.h"
 #include "skin/TImgBtn.h"
 
@@ -21,7 +20,6 @@ QImage ColumnCoded(int width, int height)
 
 TEST(StretchTitleImage, CopiesBothEndsAndStretchesTheMiddleColumn)
 {
-    test::QtTestApp();
     const QImage source = ColumnCoded(799, 37);
     for (int width : {724, 1280}) {
         TImage dest;
@@ -46,7 +44,6 @@ TEST(StretchTitleImage, CopiesBothEndsAndStretchesTheMiddleColumn)
 
 TEST(SliceButtonSprite, CutsThreeCellsDownwardsFromTheColumn)
 {
-    test::QtTestApp();
     const QImage sprite = ColumnCoded(101, 93);
     TImgBtn button;
     SliceButtonSprite(button, sprite, 25, 31, 76, 0);
@@ -93,7 +90,6 @@ std::pair<int, int> InkColumns(const QImage& title)
 
 TEST(DrawTitle, CreationIsBoldAndWiderThanTheResizeVariant)
 {
-    test::QtTestApp();
     const QString caption = QStringLiteral("Paginox 2.6 and a caption far too long to fit in");
     QImage creation(724, 33, QImage::Format_RGB32);
     creation.fill(qRgb(0, 0, 80));

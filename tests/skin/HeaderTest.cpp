@@ -1,4 +1,3 @@
-#include "QtTestApp.h"
 #include "skin/ListHeader.h"
 
 #include <QHeaderView>
@@ -9,11 +8,10 @@
 namespace paginox {
 namespace {
 
-class ListHeaderTest : public test::QtFixture {
+class ListHeaderTest : public ::testing::Test {
 protected:
     ListHeaderTest()
     {
-        test::QtTestApp();
         List.setColumnCount(3);
         List.setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Path"), QStringLiteral("Size")});
         List.resize(400, 200);

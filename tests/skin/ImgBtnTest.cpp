@@ -1,4 +1,3 @@
-#include "QtTestApp.h"
 #include "skin/TImgBtn.h"
 
 #include <QCoreApplication>
@@ -26,11 +25,10 @@ const QRgb Pressed = qRgb(30, 30, 30);
 const QRgb Disabled = qRgb(40, 40, 40);
 
 // A button with four distinct pictures, driven by the events a window delivers.
-class ImgBtnTest : public test::QtFixture {
+class ImgBtnTest : public ::testing::Test {
 protected:
     ImgBtnTest()
     {
-        test::QtTestApp();
         Button.resize(25, 31);
         Button.SetPic(Solid(Normal));
         Button.SetPicUp(Solid(Hover));

@@ -1,4 +1,4 @@
-#include "MinimalPdf.h"
+#include "support/MinimalPdf.h"
 
 #include <cstdio>
 

@@ -1,4 +1,5 @@
-// Names for pixel formats in test names and failure messages.
+// Names for pixel formats in test names and failure messages. In the type's namespace,
+// where GoogleTest looks for PrintTo.
 #pragma once
 
 #include "graphics/TBitmap.h"

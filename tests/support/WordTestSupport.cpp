@@ -1,4 +1,4 @@
-#include "WordTestSupport.h"
+#include "support/WordTestSupport.h"
 
 #include "graphics/ClipboardPictures.h"
 #include "office/WordApplication.h"

@@ -1,4 +1,4 @@
-#include "ScriptedWord.h"
+#include "support/ScriptedWord.h"
 
 #include "graphics/ClipboardPictures.h"
 #include "platform/AsciiText.h"

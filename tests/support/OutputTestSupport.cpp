@@ -1,4 +1,4 @@
-#include "OutputTestSupport.h"
+#include "support/OutputTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace paginox::testing {
+namespace paginox::test {
 
 namespace fs = std::filesystem;
 
@@ -224,4 +224,4 @@ int OpenDescriptorCount()
     return count;
 }
 
-} // namespace paginox::testing
+} // namespace paginox::test

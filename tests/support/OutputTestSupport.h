@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace paginox::testing {
+namespace paginox::test {
 
 std::vector<uint8_t> ReadBytes(const std::string& path);
 
@@ -56,4 +56,4 @@ uint16_t LittleEndian16(const uint8_t* p);
 // Open file descriptors of this process, to show that nothing is left open.
 int OpenDescriptorCount();
 
-} // namespace paginox::testing
+} // namespace paginox::test

@@ -1,4 +1,4 @@
-#include "CorpusPage.h"
+#include "support/CorpusPage.h"
 
 #include "graphics/PdfDocument.h"
 #include "platform/files/TemporaryFolder.h"
@@ -12,7 +12,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace paginox::testing {
+namespace paginox::test {
 
 namespace {
 
@@ -68,4 +68,4 @@ TBitmap ComposedCorpusPage(const std::string& document, int pageIndex)
     return composed;
 }
 
-} // namespace paginox::testing
+} // namespace paginox::test

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScriptedWord.h"
+#include "support/ScriptedWord.h"
 #include "conversion/Converter.h"
 #include "conversion/FixedInputs.h"
 #include "platform/automation/ServerRegistry.h"

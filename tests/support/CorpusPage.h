@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace paginox::testing {
+namespace paginox::test {
 
 // A page of a corpus document composed as a conversion at 100 % composes it: the
 // page drawn by the office engine at one pixel a point, 72-point margins around it,
@@ -12,4 +12,4 @@ namespace paginox::testing {
 // LibreOffice once per process, with a private profile.
 TBitmap ComposedCorpusPage(const std::string& document, int pageIndex);
 
-} // namespace paginox::testing
+} // namespace paginox::test
