@@ -11,6 +11,7 @@
 #include "platform/automation/ServerRegistry.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/files/TemporaryFolder.h"
+#include "platform/regional/RegionalSettings.h"
 
 #include <sys/resource.h>
 
@@ -33,6 +34,7 @@ double SecondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// Counts the written pages and tells what failed; the run's texts and boxes are not shown.
 class QuietView final : public RunView {
 public:
     void RepaintWindow() override {}
@@ -40,12 +42,21 @@ public:
     void SetStatus(const std::string&) override {}
     void ShowProgress(bool) override {}
     void SetProgress(int, int) override {}
-    void ShowMessage(const std::string& text, const std::string& title) override
-    {
-        if (title != "Congratulation")
-            std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-    }
+    void ShowMessage(const std::string&, const std::string&) override {}
     void OpenFolder(const std::string&) override {}
+    void PageWritten(const std::string&, int, const std::string&) override { ++FPages; }
+    void DocumentFailed(const RunReport::Failure& failure) override
+    {
+        std::fprintf(stderr, "%s\n", DescribeFailure(failure).c_str());
+    }
+    void RunFinished(const RunReport& report) override
+    {
+        // A document's failures came as they happened; an office that would not start comes here.
+        if (report.ending == RunReport::Ending::ConnectFailed)
+            std::fprintf(stderr, "%s\n", report.failures.back().reason.c_str());
+    }
+
+    int FPages = 0;
 };
 
 struct Floor {
@@ -146,6 +157,7 @@ int main(int argc, char** argv)
 
     ServerRegistry registry;
     RegisterWordApplication(registry);
+    const ProcessRegionalSettings regional;
     const TemporaryFolder output("paginox-bench-convert-");
     const std::filesystem::path folder = output.Entry("Output");
     std::printf("(office start and quit are part of a run, not of the floor; they follow each row)\n");
@@ -163,12 +175,12 @@ int main(int argc, char** argv)
             SettingsTexts settings;
             settings.FFolder = folder.string();
             PageHolders holders;
-            Converter converter(view, rows, settings, holders, registry);
+            Converter converter(view, rows, settings, regional, holders, registry);
             const auto start = Clock::now();
             converter.ConvertDocuments(format);
             const double run = SecondsSince(start);
-            const size_t pages = converter.LastReport().writtenFiles.size();
-            std::printf("%-22s %-4s %6zu %9.3f %9.1f %8.3f %8.3f %8.3f %8.3f %7.2f  %.3f/%.3f\n",
+            const int pages = view.FPages;
+            std::printf("%-22s %-4s %6d %9.3f %9.1f %8.3f %8.3f %8.3f %8.3f %7.2f  %.3f/%.3f\n",
                         std::filesystem::path(document).filename().string().substr(0, 22).c_str(), FormatName(format),
                         pages, run, pages / run, floor.Total(), floor.layout, floor.pdf, floor.draw + floor.encode,
                         run / floor.Total(), floor.start, floor.quit);

@@ -37,6 +37,7 @@ TForm1::TForm1(Dialogs& dialogs, Shell& shell, const RegionalSettings& regional,
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       FDialogs(dialogs),
       FShell(shell),
+      FRegional(regional),
       FServers(servers),
       FProgramFolder(QCoreApplication::applicationDirPath().toLocal8Bit().toStdString())
 {
@@ -63,7 +64,7 @@ TForm1::~TForm1()
 void TForm1::SetForm2(TForm2& form2)
 {
     FForm2 = &form2;
-    FConverter = std::make_unique<Converter>(*this, *ListView1, form2, *FHolders, FServers);
+    FConverter = std::make_unique<Converter>(*this, *ListView1, form2, FRegional, *FHolders, FServers);
 }
 
 void TForm1::CreateControls()

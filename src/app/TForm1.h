@@ -148,6 +148,7 @@ private:
 
     Dialogs& FDialogs;
     Shell& FShell;
+    const RegionalSettings& FRegional;
     ServerRegistry& FServers;
     TForm2* FForm2 = nullptr;
     std::unique_ptr<PageHolders> FHolders;

@@ -1,6 +1,8 @@
 #include "cli/CliView.h"
 
 #include "conversion/Converter.h"
+#include "conversion/RunTexts.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/paths/Paths.h"
 
 #include <csignal>
@@ -34,29 +36,42 @@ void CliView::ProcessMessages()
     }
 }
 
-void CliView::SetStatus(const std::string& text)
-{
-    // The status line names the document while its pages are converted.
-    if (text.find(PathDelim) != std::string::npos)
-        FDocument = ExtractFileName(text);
-    else if (!text.empty() && text != "Converting...")
-        FErr << text << std::endl;
-}
-
 void CliView::SetProgress(int maximum, int position)
 {
     FErr << FDocument << ": page " << position << " of " << maximum << std::endl;
 }
 
-void CliView::ShowMessage(const std::string& text, const std::string& title)
+void CliView::DocumentStarted(const std::string& document, int /*pages*/)
 {
-    if (title != "Congratulation")
-        FErr << title << ": " << text << std::endl;
+    FDocument = ExtractFileName(document);
 }
 
-void CliView::FileWritten(const std::string& path)
+void CliView::PageWritten(const std::string& /*document*/, int /*page*/, const std::string& file)
 {
-    FOut << path << std::endl;
+    FOut << file << std::endl;
+}
+
+void CliView::RunFinished(const RunReport& report)
+{
+    switch (report.ending) {
+    case RunReport::Ending::ConnectFailed:
+    case RunReport::Ending::OpenFailed:
+        // The window's box says only this; a terminal can say what failed as well.
+        FErr << ErrorTitle << ": "
+             << (report.ending == RunReport::Ending::OpenFailed ? OpenFailedText : ConnectFailedText) << "\n"
+             << report.failures.back().reason << std::endl;
+        break;
+    case RunReport::Ending::Stopped:
+        FErr << StoppedText << std::endl;
+        break;
+    case RunReport::Ending::Completed:
+        if (!report.failures.empty())
+            FErr << WarningTitle << ": " << FailureSummary(report) << std::endl;
+        break;
+    case RunReport::Ending::None:
+    case RunReport::Ending::Error: // the caller shows the error
+        break;
+    }
 }
 
 } // namespace paginox

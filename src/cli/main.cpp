@@ -73,8 +73,7 @@ int main(int argc, char** argv)
     settings.FFolder = options.output;
     CliView view(std::cout, std::cerr);
     PageHolders holders;
-    Converter converter(view, rows, settings, holders, ServerRegistry::Default());
-    converter.SetDecimalSeparator(separator);
+    Converter converter(view, rows, settings, regional, holders, ServerRegistry::Default());
     view.SetConverter(&converter);
     CliView::InstallInterruptHandler();
 
@@ -86,9 +85,6 @@ int main(int argc, char** argv)
     }
 
     const RunReport& report = converter.LastReport();
-    // The error box does not say which document would not open; a terminal can.
-    if (report.ending == RunReport::Ending::OpenFailed && !report.failures.empty())
-        std::cerr << report.failures.back().reason << "\n";
     std::cerr << report.writtenFiles.size() << (report.writtenFiles.size() == 1 ? " page" : " pages")
               << " written to " << options.output;
     if (!report.failures.empty())

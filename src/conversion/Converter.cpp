@@ -1,21 +1,40 @@
 #include "conversion/Converter.h"
 
+#include "conversion/RunTexts.h"
 #include "conversion/WordNumbers.h"
 #include "conversion/WordSession.h"
+#include "platform/Exception.h"
 #include "platform/automation/ServerRegistry.h"
+#include "platform/automation/WordInterface.h"
 #include "platform/clipboard/Clipboard.h"
+#include "platform/dialogs/Dialogs.h"
 #include "platform/paths/Paths.h"
-#include "platform/regional/RegionalSettings.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace paginox {
 
-namespace {
+// What the run holds from its start to its end.
+struct Converter::Batch {
+    Batch(const OleObject& wordObject, OutputFormat outputFormat) : word(wordObject), format(outputFormat) {}
 
-constexpr int wdWindowStateMinimize = 2;
-constexpr int wdNumberOfPagesInDocument = 4;
+    const OleObject& word;
+    const OutputFormat format;
+    TClipboard clipboard;   // the run's own
+    std::string folder;     // the output folder text read last
+};
+
+// The open document.
+struct Converter::Document {
+    std::string path;
+    int pages = 0;
+    std::string baseName;    // the output folder and the document's file name
+    std::string folderError; // why the output folder cannot be made, or empty
+};
+
+namespace {
 
 // Clears a flag when the scope ends.
 class ActiveScope final {
@@ -49,28 +68,22 @@ std::string PrepareFolder(const std::string& folder)
     return {};
 }
 
-std::string FailureReport(const RunReport& report)
+std::string MessageOf(const std::exception_ptr& error)
 {
-    std::string text = std::to_string(report.writtenFiles.size()) +
-                       (report.writtenFiles.size() == 1 ? " page was written." : " pages were written.") +
-                       " These failed:";
-    for (const auto& failure : report.failures) {
-        text += "\n" + ExtractFileName(failure.document);
-        if (failure.firstPage > 0 && failure.lastPage > failure.firstPage)
-            text += ", pages " + std::to_string(failure.firstPage) + " to " + std::to_string(failure.lastPage);
-        else if (failure.firstPage > 0)
-            text += ", page " + std::to_string(failure.firstPage);
-        text += ": " + failure.reason;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown error";
     }
-    return text;
 }
 
 } // namespace
 
 Converter::Converter(RunView& view, const DocumentRows& rows, const ConversionSettings& settings,
-                     PageHolders& holders, ServerRegistry& servers)
-    : FView(view), FRows(rows), FSettings(settings), FHolders(holders), FServers(servers),
-      FDecimalSeparator(ProcessRegionalSettings().Format().DecimalSeparator)
+                     const RegionalSettings& regional, PageHolders& holders, ServerRegistry& servers)
+    : FView(view), FRows(rows), FSettings(settings), FRegional(regional), FHolders(holders), FServers(servers)
 {
 }
 
@@ -90,6 +103,12 @@ void Converter::UpdateProgress(int maximum, int position)
     FView.SetProgress(maximum, position);
 }
 
+void Converter::Fail(RunReport::Failure failure)
+{
+    FReport.failures.push_back(std::move(failure));
+    FView.DocumentFailed(FReport.failures.back());
+}
+
 void Converter::ConvertDocuments(OutputFormat format)
 {
     // A format command chosen while a run pumps messages must not start a second run.
@@ -99,25 +118,18 @@ void Converter::ConvertDocuments(OutputFormat format)
     FReport = RunReport();
 
     FView.RepaintWindow();
-    std::unique_ptr<WordSession> session;
+    std::optional<WordSession> session;
     try {
-        session = std::make_unique<WordSession>(OleObject(FServers.Create("Word.Application")));
+        session.emplace(OleObject(FServers.Create(WordProgId)));
     } catch (const std::exception& error) {
-        FReport.ending = RunReport::Ending::ConnectFailed;
-        FReport.failures.push_back({"", 0, 0, error.what()});
-        FView.ShowMessage("Failed to connect Word. Please install Microsoft Word.", "Error");
+        EndConnectFailed(error.what());
         return;
     }
 
     try {
         RunBatch(*session, format);
     } catch (...) {
-        // An error outside the guards: Word is quit all the same, the window restored,
-        // and the error goes on to be shown.
-        session->End();
-        FReport.ending = RunReport::Ending::Error;
-        FView.ShowProgress(false);
-        FView.SetStatus("");
+        EndWithError(*session, std::current_exception());
         throw;
     }
 }
@@ -126,90 +138,144 @@ void Converter::RunBatch(WordSession& session, OutputFormat format)
 {
     const OleObject& word = session.Word();
     FView.ShowProgress(true);
-    FView.SetStatus("Converting...");
+    FView.SetStatus(ConvertingText);
     word.Put("Visible", true);
     word.Put("WindowState", wdWindowStateMinimize);
 
-    TClipboard clipboard;
+    Batch batch(word, format);
     // The rows as they are now: rows removed or sorted during the run are not read.
-    const std::vector<DocumentRow> rows = FRows.Rows();
-    std::string folder;
-
-    for (const DocumentRow& row : rows) {
+    for (const DocumentRow& row : FRows.Rows()) {
         FView.ProcessMessages();
         if (!row.checked)
             continue;
-
-        try {
-            Variant path(row.fullPath);
-            word.GetObject("Documents").Call("Open", {Variant::ByRef(path)});
-        } catch (const std::exception& error) {
-            FReport.ending = RunReport::Ending::OpenFailed;
-            FReport.failures.push_back({row.fullPath, 0, 0, error.what()});
-            FView.ShowMessage("Failed to open the word document. If the Word version is below 2007, please update it.",
-                              "Error");
-            session.End();
-            FView.ShowProgress(false);
-            FView.SetStatus("");
-            return;
-        }
-
-        const int pages = RoundWordNumber(
-            word.GetObject("Application").GetObject("Selection").GetProperty("Information", {wdNumberOfPagesInDocument}));
-        folder = FSettings.OutputFolder();
-        const std::string baseName = OutputBaseName(folder, row.fullPath);
-        const std::string folderError = PrepareFolder(folder);
-
-        try {
-            FView.SetStatus(baseName);
-            for (int index = 0; index < pages; ++index) {
-                const int page = index + 1;
-                try {
-                    UpdateProgress(pages, page);
-                    if (CapturePage(index, clipboard, word)) {
-                        if (!folderError.empty())
-                            throw Exception(folderError);
-                        const std::string fileName = ChangeFileExt(baseName, "") + std::to_string(page) + ExtensionOf(format);
-                        HolderOf(format).WriteImageFile(fileName);
-                        FReport.writtenFiles.push_back(fileName);
-                        FView.FileWritten(fileName);
-                    } else {
-                        // The holders still hold the page before: nothing true to write.
-                        FReport.failures.push_back({row.fullPath, page, page, "No content."});
-                    }
-                    if (FStopRequested) {
-                        FStopRequested = false;
-                        FReport.ending = RunReport::Ending::Stopped;
-                        session.End();
-                        FView.ShowProgress(false);
-                        FView.SetStatus("Stopped!");
-                        return;
-                    }
-                } catch (const std::exception& error) {
-                    FReport.failures.push_back({row.fullPath, page, pages, error.what()});
-                    break;
-                }
-            }
-            word.GetObject("ActiveWindow").Call("Close");
-        } catch (const std::exception& error) {
-            FReport.failures.push_back({row.fullPath, 0, 0, error.what()});
+        const DocumentOutcome outcome = ConvertDocument(batch, row.fullPath);
+        if (outcome == DocumentOutcome::OpenFailed)
+            return EndOpenFailed(session);
+        if (outcome == DocumentOutcome::Stopped)
+            return EndStopped(session);
+        if (outcome == DocumentOutcome::RowsEnded)
             break;
-        }
+    }
+    EndCompleted(session, batch.folder);
+}
+
+Converter::DocumentOutcome Converter::ConvertDocument(Batch& batch, const std::string& path)
+{
+    try {
+        Variant file(path);
+        batch.word.GetObject("Documents").Call("Open", {Variant::ByRef(file)});
+    } catch (const std::exception& error) {
+        Fail({path, 0, 0, error.what()});
+        return DocumentOutcome::OpenFailed;
     }
 
+    Document document;
+    document.path = path;
+    document.pages = RoundWordNumber(batch.word.GetObject("Application").GetObject("Selection").GetProperty(
+        "Information", {wdNumberOfPagesInDocument}));
+    batch.folder = FSettings.OutputFolder();
+    document.baseName = OutputBaseName(batch.folder, path);
+    document.folderError = PrepareFolder(batch.folder);
+    FView.DocumentStarted(path, document.pages);
+
+    // The document guard: an error here ends the rows, and the run completes.
+    try {
+        FView.SetStatus(document.baseName);
+        for (int index = 0; index < document.pages; ++index) {
+            if (!ConvertPage(batch, document, index))
+                break;
+            if (FStopRequested)
+                return DocumentOutcome::Stopped;
+        }
+        batch.word.GetObject("ActiveWindow").Call("Close");
+    } catch (const std::exception& error) {
+        Fail({path, 0, 0, error.what()});
+        return DocumentOutcome::RowsEnded;
+    }
+    return DocumentOutcome::Converted;
+}
+
+// The page guard: false when an error ended the document's pages.
+bool Converter::ConvertPage(Batch& batch, const Document& document, int index)
+{
+    const int page = index + 1;
+    try {
+        UpdateProgress(document.pages, page);
+        if (!CapturePage(index, batch.clipboard, batch.word)) {
+            // The holders still hold the page before: nothing true to write.
+            Fail({document.path, page, page, NoContentText});
+            return true;
+        }
+        if (!document.folderError.empty())
+            throw Exception(document.folderError);
+        const std::string fileName =
+            ChangeFileExt(document.baseName, "") + std::to_string(page) + ExtensionOf(batch.format);
+        HolderOf(batch.format).WriteImageFile(fileName);
+        FReport.writtenFiles.push_back(fileName);
+        FView.PageWritten(document.path, page, fileName);
+        return true;
+    } catch (const std::exception& error) {
+        Fail({document.path, page, document.pages, error.what()});
+        return false;
+    }
+}
+
+void Converter::EndConnectFailed(const std::string& reason)
+{
+    FReport.ending = RunReport::Ending::ConnectFailed;
+    FReport.failures.push_back({"", 0, 0, reason});
+    FView.ShowMessage(ConnectFailedText, ErrorTitle);
+    FView.RunFinished(FReport);
+}
+
+void Converter::EndOpenFailed(WordSession& session)
+{
+    FReport.ending = RunReport::Ending::OpenFailed;
+    FView.ShowMessage(OpenFailedText, ErrorTitle);
+    session.End();
+    FView.ShowProgress(false);
+    FView.SetStatus("");
+    FView.RunFinished(FReport);
+}
+
+void Converter::EndStopped(WordSession& session)
+{
+    FStopRequested = false;
+    FReport.ending = RunReport::Ending::Stopped;
+    session.End();
+    FView.ShowProgress(false);
+    FView.SetStatus(StoppedText);
+    FView.RunFinished(FReport);
+}
+
+void Converter::EndCompleted(WordSession& session, const std::string& folder)
+{
     FReport.ending = RunReport::Ending::Completed;
     session.End();
     FView.ShowProgress(false);
     if (FReport.failures.empty()) {
-        FView.SetStatus("Successed!");
-        FView.ShowMessage("Successed!", "Congratulation");
+        FView.SetStatus(SuccessText);
+        FView.ShowMessage(SuccessText, CongratulationTitle);
         FView.OpenFolder(folder);
-        return;
+    } else {
+        FView.SetStatus(FinishedWithErrorsText);
+        FView.ShowMessage(FailureSummary(FReport), WarningTitle);
+        if (!FReport.writtenFiles.empty())
+            FView.OpenFolder(folder);
     }
-    FView.SetStatus("Finished with errors.");
-    FView.ShowMessage(FailureReport(FReport), "Warning");
-    if (!FReport.writtenFiles.empty())
-        FView.OpenFolder(folder);
+    FView.RunFinished(FReport);
+}
+
+// An error outside the guards: Word is quit all the same and the window restored;
+// the error goes on to be shown.
+void Converter::EndWithError(WordSession& session, const std::exception_ptr& error)
+{
+    FReport.ending = RunReport::Ending::Error;
+    FReport.failures.push_back({"", 0, 0, MessageOf(error)});
+    session.End();
+    FView.ShowProgress(false);
+    FView.SetStatus("");
+    FView.RunFinished(FReport);
 }
 
 } // namespace paginox

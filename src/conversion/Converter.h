@@ -7,9 +7,12 @@
 #include "conversion/RunReport.h"
 #include "conversion/RunView.h"
 
+#include <exception>
+
 namespace paginox {
 
 class OleObject;
+class RegionalSettings;
 class ServerRegistry;
 class TClipboard;
 class TGraphic;
@@ -17,23 +20,14 @@ class WordSession;
 
 // The conversion run: every checked row becomes one image file per page. It runs on
 // the calling thread and keeps the window alive through the view's message pumping;
-// Stop (RequestStop) ends it after the page in progress.
+// Stop (RequestStop) ends it after the page in progress. The scale text is read with
+// the regional settings' decimal separator, the one the settings dialog checks it with.
 class Converter final {
 public:
     Converter(RunView& view, const DocumentRows& rows, const ConversionSettings& settings,
-              PageHolders& holders, ServerRegistry& servers);
+              const RegionalSettings& regional, PageHolders& holders, ServerRegistry& servers);
 
     void ConvertDocuments(OutputFormat format);
-
-    // One page (from 0) of the active document into the three holders. False when
-    // Word had no content to copy ("No content." was shown): the holders are unchanged.
-    bool CapturePage(int index, TClipboard& clipboard, const OleObject& word);
-
-    // Pumps pending messages, then shows the progress.
-    void UpdateProgress(int maximum, int position);
-
-    // The decimal separator the scale text is read with; the locale's by default.
-    void SetDecimalSeparator(std::string separator) { FDecimalSeparator = std::move(separator); }
 
     // FStopRequested: set by Stop, cleared by each format command and by the run
     // when it acts on it.
@@ -48,18 +42,40 @@ public:
     const RunReport& LastReport() const { return FReport; }
 
 private:
+    struct Batch;
+    struct Document;
+    enum class DocumentOutcome { Converted, OpenFailed, Stopped, RowsEnded };
+
     void RunBatch(WordSession& session, OutputFormat format);
+    DocumentOutcome ConvertDocument(Batch& batch, const std::string& path);
+    bool ConvertPage(Batch& batch, const Document& document, int index);
+
+    // Pumps pending messages, then shows the progress.
+    void UpdateProgress(int maximum, int position);
+    // One page (from 0) of the active document into the three holders. False when
+    // Word had no content to copy ("No content." was shown): the holders are unchanged.
+    bool CapturePage(int index, TClipboard& clipboard, const OleObject& word);
     bool ComposePage(int n, TClipboard& clipboard, const OleObject& word);
     TGraphic& HolderOf(OutputFormat format);
+
+    // The endings of a run, one routine each.
+    void EndConnectFailed(const std::string& reason);
+    void EndOpenFailed(WordSession& session);
+    void EndStopped(WordSession& session);
+    void EndCompleted(WordSession& session, const std::string& folder);
+    void EndWithError(WordSession& session, const std::exception_ptr& error);
+
+    // Records a failure and tells the view.
+    void Fail(RunReport::Failure failure);
 
     RunView& FView;
     const DocumentRows& FRows;
     const ConversionSettings& FSettings;
+    const RegionalSettings& FRegional;
     PageHolders& FHolders;
     ServerRegistry& FServers;
     bool FStopRequested = false;
     bool FActive = false;
-    std::string FDecimalSeparator;
     RunReport FReport;
 };
 

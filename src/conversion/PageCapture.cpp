@@ -1,12 +1,15 @@
 #include "conversion/Converter.h"
 
 #include "conversion/PageSelection.h"
+#include "conversion/RunTexts.h"
 #include "conversion/ScaleText.h"
 #include "conversion/WordNumbers.h"
 #include "graphics/TBitmap.h"
 #include "graphics/TPicture.h"
 #include "platform/automation/OleObject.h"
 #include "platform/clipboard/Clipboard.h"
+#include "platform/dialogs/Dialogs.h"
+#include "platform/regional/RegionalSettings.h"
 
 namespace paginox {
 
@@ -43,7 +46,7 @@ bool Converter::ComposePage(int n, TClipboard& clipboard, const OleObject& word)
         SelectPage(app, doc, n);
         OleObject(word.GetObject("Application").GetObject("Selection").Get("Range")).Call("CopyAsPicture");
     } catch (const std::exception&) {
-        FView.ShowMessage("No content.", "Warning");
+        FView.ShowMessage(NoContentText, WarningTitle);
         return false;
     }
 
@@ -62,8 +65,9 @@ bool Converter::ComposePage(int n, TClipboard& clipboard, const OleObject& word)
     const int width = metafile.Width();
 
     // The text is read anew for each side, as the user may change it meanwhile.
-    scaled.SetWidth(ScaledSize(ParseScale(FSettings.ScaleText(), FDecimalSeparator), width));
-    scaled.SetHeight(ScaledSize(ParseScale(FSettings.ScaleText(), FDecimalSeparator), height));
+    const std::string separator = FRegional.Format().DecimalSeparator;
+    scaled.SetWidth(ScaledSize(ParseScale(FSettings.ScaleText(), separator), width));
+    scaled.SetHeight(ScaledSize(ParseScale(FSettings.ScaleText(), separator), height));
     scaled.SetPixelFormat(PixelFormat::Bits24);
 
     metafile.StretchDraw(scaled, scaled.Width(), scaled.Height());

@@ -2,14 +2,9 @@
 
 #include "conversion/WordNumbers.h"
 #include "platform/automation/OleObject.h"
+#include "platform/automation/WordInterface.h"
 
 namespace paginox {
-
-namespace {
-constexpr int wdNumberOfPagesInDocument = 4;
-constexpr int wdGoToPage = 1;
-constexpr int wdGoToAbsolute = 1;
-} // namespace
 
 int GetPageCount(const OleObject& app, const OleObject& doc)
 {

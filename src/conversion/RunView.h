@@ -1,5 +1,7 @@
 #pragma once
 
+#include "conversion/RunReport.h"
+
 #include <string>
 
 namespace paginox {
@@ -23,8 +25,14 @@ public:
     // Opens the folder in the desktop's file manager.
     virtual void OpenFolder(const std::string& folder) = 0;
 
-    // A page file was written.
-    virtual void FileWritten(const std::string& /*path*/) {}
+    // What happened, for views that follow the run without reading its texts; a
+    // document is named by its full path. The run's texts and boxes come as well.
+    virtual void DocumentStarted(const std::string& /*document*/, int /*pages*/) {}
+    virtual void PageWritten(const std::string& /*document*/, int /*page*/, const std::string& /*file*/) {}
+    // A page or pages that were not written, or a document that was not converted.
+    virtual void DocumentFailed(const RunReport::Failure& /*failure*/) {}
+    // Comes last, on every ending, an error outside the guards included.
+    virtual void RunFinished(const RunReport& /*report*/) {}
 };
 
 } // namespace paginox

@@ -84,6 +84,8 @@ TEST_F(ConversionRun, CompletedRunReportsSuccessAndOpensTheFolder)
     EXPECT_FALSE(FView.FProgressVisible);
     EXPECT_EQ(FWord.FQuit, 1);
     EXPECT_EQ(FConverter.LastReport().ending, RunReport::Ending::Completed);
+    EXPECT_EQ(FView.FEvents, (Strings{"started report.docx 2", "written report.docx 1 report1.jpg",
+                                      "written report.docx 2 report2.jpg", "finished completed"}));
 }
 
 TEST_F(ConversionRun, EmptyListStillStartsAndQuitsWord)
@@ -104,6 +106,9 @@ TEST_F(ConversionRun, ConnectFailureChangesNothing)
     EXPECT_TRUE(FView.FStatus.empty());
     EXPECT_FALSE(FView.FProgressVisible);
     EXPECT_EQ(FConverter.LastReport().ending, RunReport::Ending::ConnectFailed);
+    EXPECT_EQ(FView.FEvents, Strings{"finished connect failed"});
+    ASSERT_EQ(FConverter.LastReport().failures.size(), 1u);
+    EXPECT_FALSE(FConverter.LastReport().failures[0].reason.empty());
 }
 
 TEST_F(ConversionRun, OpenFailureEndsTheRunKeepingEarlierFiles)
@@ -119,6 +124,8 @@ TEST_F(ConversionRun, OpenFailureEndsTheRunKeepingEarlierFiles)
     EXPECT_EQ(FWord.FQuit, 1);
     EXPECT_EQ(FilesInOutput(), Strings{"first1.bmp"});
     EXPECT_TRUE(FView.FOpenedFolders.empty());
+    EXPECT_EQ(FView.FEvents, (Strings{"started first.docx 1", "written first.docx 1 first1.bmp",
+                                      "failed missing.docx: Word could not open the document", "finished open failed"}));
 }
 
 TEST_F(ConversionRun, StopInThePumpsOfPageThreeSavesItAndNothingAfter)
@@ -138,6 +145,7 @@ TEST_F(ConversionRun, StopInThePumpsOfPageThreeSavesItAndNothingAfter)
     EXPECT_EQ(FWord.FQuit, 1);
     EXPECT_FALSE(FConverter.StopRequested());
     EXPECT_EQ(FConverter.LastReport().ending, RunReport::Ending::Stopped);
+    EXPECT_EQ(FView.FEvents.back(), "finished stopped");
 }
 
 TEST_F(ConversionRun, StopWithNoPageToFollowHasNoEffect)
@@ -173,6 +181,9 @@ TEST_F(ConversionRun, PageGuardEndsThatDocumentAndTheRunGoesOn)
               "Warning: 2 pages were written. These failed:\nbroken.docx, pages 2 to 3: page setup unavailable");
     EXPECT_EQ(FView.FStatus.back(), "Finished with errors.");
     EXPECT_EQ(FView.FOpenedFolders, Strings{FSettings.FFolder});
+    EXPECT_EQ(FView.FEvents, (Strings{"started broken.docx 3", "written broken.docx 1 broken1.png",
+                                      "failed broken.docx, pages 2 to 3: page setup unavailable",
+                                      "started fine.docx 1", "written fine.docx 1 fine1.png", "finished completed"}));
 }
 
 TEST_F(ConversionRun, DocumentGuardEndsTheRowsAndReportsIt)
@@ -224,6 +235,9 @@ TEST_F(ConversionRun, ErrorOutsideTheGuardsQuitsWordAndRestoresTheWindow)
     EXPECT_FALSE(FView.FProgressVisible);
     EXPECT_EQ(FView.FStatus.back(), "");
     EXPECT_FALSE(FConverter.Active());
+    EXPECT_EQ(FView.FEvents, Strings{"finished error"});
+    ASSERT_EQ(FConverter.LastReport().failures.size(), 1u);
+    EXPECT_EQ(FConverter.LastReport().failures[0].reason, "the office died");
 }
 
 TEST_F(ConversionRun, NoContentPageIsNotWrittenUnderTheWrongName)
@@ -238,6 +252,7 @@ TEST_F(ConversionRun, NoContentPageIsNotWrittenUnderTheWrongName)
     EXPECT_EQ(FView.FMessages,
               (Strings{"Warning: No content.", "Warning: 2 pages were written. These failed:\na.docx, page 2: No content."}));
     EXPECT_TRUE(TClipboard().Formats().empty());
+    EXPECT_EQ(FView.FEvents[2], "failed a.docx, page 2: No content.");
 }
 
 TEST_F(ConversionRun, ClipboardIsEmptyAfterEveryCapture)
@@ -258,6 +273,20 @@ TEST_F(ConversionRun, ABadScaleFailsThePageWithAClearError)
             << FConverter.LastReport().failures[0].reason;
     }
     EXPECT_TRUE(FilesInOutput().empty());
+}
+
+TEST_F(ConversionRun, TheScaleIsReadWithTheGivenDecimalSeparator)
+{
+    FRegional.SetFormat({.DecimalSeparator = ","});
+    AddDocument("a.docx", {.pageWidth = 612, .pageHeight = 792, .leftMargin = 0, .rightMargin = 0});
+    FSettings.FScale = "62,5";
+    FConverter.ConvertDocuments(OutputFormat::Bmp);
+    EXPECT_EQ(FHolders.FPageBitmap.Page().Width(), 382); // 612 x 0.625 = 382.5, ties to even
+
+    FSettings.FScale = "62.5";
+    FConverter.ConvertDocuments(OutputFormat::Bmp);
+    ASSERT_EQ(FConverter.LastReport().failures.size(), 1u);
+    EXPECT_NE(FConverter.LastReport().failures[0].reason.find("62.5"), std::string::npos);
 }
 
 TEST_F(ConversionRun, ASecondRunCannotStartWhileOneIsActive)

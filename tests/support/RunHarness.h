@@ -5,6 +5,7 @@
 #include "conversion/FixedInputs.h"
 #include "platform/automation/ServerRegistry.h"
 #include "platform/files/TemporaryFolder.h"
+#include "platform/regional/RegionalSettings.h"
 
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,10 @@ public:
     void SetProgress(int maximum, int position) override { FProgress.push_back({maximum, position}); }
     void ShowMessage(const std::string& text, const std::string& title) override { FMessages.push_back(title + ": " + text); }
     void OpenFolder(const std::string& folder) override { FOpenedFolders.push_back(folder); }
+    void DocumentStarted(const std::string& document, int pages) override;
+    void PageWritten(const std::string& document, int page, const std::string& file) override;
+    void DocumentFailed(const RunReport::Failure& failure) override;
+    void RunFinished(const RunReport& report) override;
 
     std::function<void()> FOnPump;
     int FPumps = 0;
@@ -37,6 +42,7 @@ public:
     std::vector<std::pair<int, int>> FProgress;
     std::vector<std::string> FMessages;
     std::vector<std::string> FOpenedFolders;
+    std::vector<std::string> FEvents; // one line an event, documents by file name
 };
 
 // A run over the scripted Word, writing into a fresh temporary folder.
@@ -57,6 +63,7 @@ public:
     ServerRegistry FRegistry;
     RecordingView FView;
     SettingsTexts FSettings;
+    FixedRegionalSettings FRegional; // "." as the decimal separator
     RowList FRows;
     PageHolders FHolders;
     Converter FConverter;
