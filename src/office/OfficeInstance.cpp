@@ -12,13 +12,17 @@
 #include <rtl/digest.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace paginox {
 
@@ -47,6 +51,11 @@ std::string BuildIdOf(const std::string& program)
     return {};
 }
 
+std::string TemporaryFilesOf(const std::string& profile)
+{
+    return profile + "/tmp";
+}
+
 std::string SetupItem(const char* path, const char* name, const std::string& value)
 {
     return std::string("<item oor:path=\"") + path + "\"><prop oor:name=\"" + name +
@@ -59,6 +68,7 @@ std::string SetupItem(const char* path, const char* name, const std::string& val
 void SeedProfile(const std::string& folder, const OfficeOptions& options)
 {
     std::filesystem::create_directories(folder + "/user");
+    std::filesystem::create_directories(TemporaryFilesOf(folder));
     const std::string items =
         SetupItem("/org.openoffice.Setup/Product", "ooSetupLastVersion", options.productVersion) +
         SetupItem("/org.openoffice.Office.Common/Security/Scripting", "DisableMacrosExecution", "true") +
@@ -75,6 +85,22 @@ void SeedProfile(const std::string& folder, const OfficeOptions& options)
          << items << "</oor:items>\n";
     if (!file.flush())
         throw EOleException("The office cannot be started: cannot write its profile in " + folder);
+}
+
+// Our environment, but with the office's temporary files in its profile: they go with
+// it, even when the office is killed mid-document.
+std::vector<std::string> OfficeEnvironment(const std::string& temporaryFolder)
+{
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text(*entry);
+        const std::string_view name = text.substr(0, text.find('='));
+        if (name != "TMPDIR" && name != "TMP" && name != "TEMP")
+            environment.emplace_back(text);
+    }
+    for (const char* name : {"TMPDIR=", "TMP=", "TEMP="})
+        environment.push_back(name + temporaryFolder);
+    return environment;
 }
 
 // The name of the pipe by which an office keeps a profile to itself: an MD5 of the
@@ -96,7 +122,7 @@ std::string SingleInstancePipeName(const std::string& profileUrl)
 }
 
 // Where the office puts its named pipes; a killed office leaves the files behind.
-std::vector<std::string> PipeFiles(const std::string& pipeName, const std::string& profile)
+std::vector<std::string> PipeFilesOf(const std::string& pipeName, const std::string& profile)
 {
     std::vector<std::string> files;
     for (const std::string& pipe : {pipeName, SingleInstancePipeName(FileUrl(profile))})
@@ -105,12 +131,33 @@ std::vector<std::string> PipeFiles(const std::string& pipeName, const std::strin
     return files;
 }
 
+// The bridge's threads write to the office's pipe without MSG_NOSIGNAL, so an office that
+// dies under a write would end us with SIGPIPE. Threads start with the signal mask of the
+// thread that makes them: with SIGPIPE blocked while the bridge is made, such a write fails
+// with EPIPE instead, and the bridge reports the office as gone.
+class SigpipeBlockedForNewThreads final {
+public:
+    SigpipeBlockedForNewThreads()
+    {
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, &FOld);
+    }
+    ~SigpipeBlockedForNewThreads() { pthread_sigmask(SIG_SETMASK, &FOld, nullptr); }
+    SigpipeBlockedForNewThreads(const SigpipeBlockedForNewThreads&) = delete;
+    SigpipeBlockedForNewThreads& operator=(const SigpipeBlockedForNewThreads&) = delete;
+
+private:
+    sigset_t FOld;
+};
+
 } // namespace
 
 OfficeInstance::OfficeInstance(const OfficeOptions& options)
     : FPipeName(UniquePipeName()), FProfile("paginox-office-"), FJanitor([this] {
           std::vector<std::string> paths{FProfile.Path()};
-          for (std::string& file : PipeFiles(FPipeName, FProfile.Path()))
+          for (std::string& file : PipeFilesOf(FPipeName, FProfile.Path()))
               paths.push_back(std::move(file));
           return paths;
       }())
@@ -139,9 +186,14 @@ void OfficeInstance::Release()
     FProfile.Remove(); // before the janitor is told that all is clean
 }
 
+std::vector<std::string> OfficeInstance::PipeFiles() const
+{
+    return PipeFilesOf(FPipeName, FProfile.Path());
+}
+
 void OfficeInstance::RemovePipeFiles() const
 {
-    for (const std::string& path : PipeFiles(FPipeName, FProfile.Path()))
+    for (const std::string& path : PipeFiles())
         unlink(path.c_str());
 }
 
@@ -153,7 +205,8 @@ void OfficeInstance::StartProcess(const OfficeOptions& options)
         options.programPath,
         std::vector<std::string>{"-env:UserInstallation=" + FileUrl(FProfile.Path()), "--headless", "--invisible",
                                  "--nologo", "--nodefault", "--norestore", "--nolockcheck",
-                                 "--accept=pipe,name=" + FPipeName + ";urp;StarOffice.ComponentContext"});
+                                 "--accept=pipe,name=" + FPipeName + ";urp;StarOffice.ComponentContext"},
+        OfficeEnvironment(TemporaryFilesOf(FProfile.Path())));
     FJanitor.Watch(FProcess->Pid());
 }
 
@@ -167,7 +220,10 @@ void OfficeInstance::Connect(const OfficeOptions& options)
     ++starts;
     for (;;) {
         try {
-            FContext.set(resolver->resolve(url), css::uno::UNO_QUERY_THROW);
+            {
+                const SigpipeBlockedForNewThreads bridgeThreads;
+                FContext.set(resolver->resolve(url), css::uno::UNO_QUERY_THROW);
+            }
             FDesktop = css::frame::Desktop::create(FContext);
             return;
         } catch (const css::connection::NoConnectException&) {

@@ -27,7 +27,10 @@ public:
 
     OfficeProcess& Process() { return *FProcess; }
     const std::string& ProfileFolder() const { return FProfile.Path(); }
+    const css::uno::Reference<css::uno::XComponentContext>& Context() const { return FContext; }
     const css::uno::Reference<css::frame::XDesktop2>& Desktop() const { return FDesktop; }
+    // The files the office's pipes may leave behind when it is killed.
+    std::vector<std::string> PipeFiles() const;
 
     // Asks the office to end and waits briefly; the destructor kills what remains.
     void Terminate();

@@ -1,4 +1,5 @@
 // The engine against documents and offices that go wrong, with a real office.
+#include "Probe.h"
 #include "support/WordTestSupport.h"
 
 #include "office/DocumentLoader.h"
@@ -17,32 +18,16 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace paginox::test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
-
-// Waits for a condition that another process brings about.
-template <typename Condition>
-bool Eventually(Condition condition, std::chrono::milliseconds limit = 5000ms)
-{
-    const auto deadline = Clock::now() + limit;
-    while (!condition()) {
-        if (Clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
 
 std::string Write(const TemporaryFolder& folder, const std::string& name, const std::string& content)
 {
@@ -227,6 +212,36 @@ TEST(OfficeProcessHandling, KilledOfficeFailsTheNextCallAtOnceAndTheNextOpenRest
     EXPECT_THROW(document.Get("Range"), EOleException); // the old document went with its office
 }
 
+// The threads that write to the office's pipe, and whether each has SIGPIPE blocked.
+std::vector<std::pair<std::string, bool>> BridgeThreads()
+{
+    std::vector<std::pair<std::string, bool>> threads;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream status(task.path() / "status");
+        std::string line, name;
+        unsigned long long blocked = 0;
+        while (std::getline(status, line)) {
+            if (line.rfind("Name:\t", 0) == 0)
+                name = line.substr(6);
+            else if (line.rfind("SigBlk:\t", 0) == 0)
+                blocked = std::stoull(line.substr(8), nullptr, 16);
+        }
+        if (name.rfind("binaryurp", 0) == 0)
+            threads.emplace_back(name, (blocked >> (SIGPIPE - 1)) & 1);
+    }
+    return threads;
+}
+
+TEST(OfficeProcessHandling, AnOfficeDyingUnderAWriteCannotEndUsWithSigpipe)
+{
+    const WordUnderTest word;
+    word.Open(CorpusFile("simple.doc"));
+    const auto threads = BridgeThreads();
+    ASSERT_FALSE(threads.empty());
+    for (const auto& [name, blocked] : threads)
+        EXPECT_TRUE(blocked) << name;
+}
+
 TEST(OfficeProcessHandling, HungOfficeIsEndedByTheWatchdog)
 {
     OfficeOptions options;
@@ -253,47 +268,11 @@ TEST(OfficeProcessHandling, HungOfficeIsEndedByTheWatchdog)
     EXPECT_THROW(document.GetObject("PageSetup").Get("PageWidth"), EOleException);
 }
 
-struct Probe {
-    pid_t process = -1, office = -1;
-    std::string profile;
-};
-
-// The probe program in a process group of its own, with its office and document open.
-Probe StartProbe()
-{
-    int output[2];
-    if (pipe2(output, O_CLOEXEC) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    std::string program = std::string(PAGINOX_PROBE_PROGRAM), document = CorpusFile("simple.doc");
-    char* argv[] = {program.data(), document.data(), nullptr};
-    Probe probe;
-    const int spawned = posix_spawn(&probe.process, program.c_str(), &actions, &attributes, argv, environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    std::string line;
-    char c;
-    while (spawned == 0 && read(output[0], &c, 1) == 1 && c != '\n')
-        line += c;
-    close(output[0]);
-    if (const auto space = line.find(' '); space != std::string::npos) {
-        probe.office = std::stoi(line.substr(0, space));
-        probe.profile = line.substr(space + 1);
-    }
-    return probe;
-}
-
 TEST(OfficeProcessHandling, NothingRemainsWhenOurProcessOrItsWholeGroupIsKilled)
 {
     // SIGKILL to our process alone, and Ctrl+C in a terminal, which reaches the whole group.
     for (const bool wholeGroup : {false, true}) {
-        const Probe probe = StartProbe();
+        const Probe probe = StartProbe(CorpusFile("simple.doc"));
         ASSERT_NE(probe.office, -1) << "the probe did not start its office";
         ASSERT_TRUE(ProcessExists(probe.office));
         ASSERT_TRUE(FolderExists(probe.profile));

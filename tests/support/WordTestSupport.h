@@ -5,8 +5,10 @@
 #include "office/OfficeSession.h"
 #include "platform/automation/OleObject.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace paginox::test {
 
@@ -27,6 +29,19 @@ struct WordUnderTest {
     std::shared_ptr<OfficeSession> session;
     OleObject app;
 };
+
+// Waits for a condition that another process brings about.
+template <typename Condition>
+bool Eventually(Condition condition, std::chrono::milliseconds limit = std::chrono::milliseconds(5000))
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
 
 bool ProcessExists(pid_t pid);
 // The state letter of /proc/<pid>/stat ('T' when stopped), or '?' when there is none.
