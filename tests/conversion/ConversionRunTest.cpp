@@ -128,13 +128,33 @@ TEST_F(ConversionRun, OpenFailureEndsTheRunKeepingEarlierFiles)
                                       "failed missing.docx: Word could not open the document", "finished open failed"}));
 }
 
-TEST_F(ConversionRun, StopInThePumpsOfPageThreeSavesItAndNothingAfter)
+// A page has two pumps before its capture: the progress's, then the capture's own.
+enum class PageThreePump { Progress, Capture };
+
+void PrintTo(PageThreePump pump, std::ostream* out)
+{
+    *out << (pump == PageThreePump::Progress ? "progress pump" : "capture pump");
+}
+
+class StopInThePumps : public ConversionRun, public testing::WithParamInterface<PageThreePump> {
+protected:
+    bool InThePump(PageThreePump pump) const
+    {
+        if (FView.FProgress.empty())
+            return false;
+        const int shown = FView.FProgress.back().second;
+        const bool pageTwoSaved = std::filesystem::exists(FSettings.FFolder + "/first2.png");
+        // Page 3's progress pump comes once page 2 is saved; its capture pump shows page 3.
+        return pump == PageThreePump::Progress ? shown == 2 && pageTwoSaved : shown == 3;
+    }
+};
+
+TEST_P(StopInThePumps, OfPageThreeSavesItAndNothingAfter)
 {
     AddDocument("first.docx", {.pages = 10});
     AddDocument("second.docx", {.pages = 2});
     FView.FOnPump = [&] {
-        // One pump for the row, then two a page (progress, capture): the sixth is page 3's first.
-        if (FView.FPumps == 6)
+        if (InThePump(GetParam()))
             FConverter.RequestStop();
     };
     FConverter.ConvertDocuments(OutputFormat::Png);
@@ -147,6 +167,8 @@ TEST_F(ConversionRun, StopInThePumpsOfPageThreeSavesItAndNothingAfter)
     EXPECT_EQ(FConverter.LastReport().ending, RunReport::Ending::Stopped);
     EXPECT_EQ(FView.FEvents.back(), "finished stopped");
 }
+
+INSTANTIATE_TEST_SUITE_P(Pumps, StopInThePumps, testing::Values(PageThreePump::Progress, PageThreePump::Capture));
 
 TEST_F(ConversionRun, StopWithNoPageToFollowHasNoEffect)
 {
