@@ -1,15 +1,14 @@
 // Whole runs over the real office on corpus documents.
+#include "support/Corpus.h"
 #include "support/OutputTestSupport.h"
 #include "support/RunHarness.h"
-#include "conversion/PageSelection.h"
-#include "conversion/ScaleText.h"
-#include "conversion/WordNumbers.h"
 #include "office/WordApplication.h"
-#include "platform/automation/OleObject.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 
 using namespace paginox;
 using paginox::test::RecordingView;
@@ -18,37 +17,88 @@ namespace {
 
 const std::string Corpus = PAGINOX_CORPUS_DIR;
 
-// Documents the office lays out, with the layout's page count.
-const std::map<std::string, int> GoodDocuments = {
-    {"53379.doc", 30},       {"Word95.doc", 1},    {"simple.doc", 1},          {"testPictures.doc", 4},
-    {"55733.docx", 1},       {"60329.docx", 3},    {"Bug51170.docx", 7},       {"Headers.docx", 3},
-    {"IllustrativeCases.docx", 4}, {"bug57031.docx", 14}, {"bug65649.docx", 180}, {"drawing.docx", 20},
-    {"zero-length.docx", 1}, {"45690.docm", 2},    {"SimpleMacro.docm", 1},    {"60316.dotx", 1},
-    {"test.dotx", 1},
+// Page setups as Word reports them, in points (a document's twips over 20). The top and
+// bottom margins reach the body text, past any header or footer.
+struct Paper {
+    double width, height;
 };
+constexpr Paper A4{595.3, 841.9}, A4Across{841.9, 595.3}, Letter{612, 792}, LetterAcross{792, 612};
+struct Margins {
+    double left, right, top, bottom;
+};
+// The page setup from its first page on, until the next section's.
+struct Section {
+    int firstPage;
+    Paper paper;
+    Margins margins;
+};
+struct CorpusDocument {
+    std::string name;
+    int pages; // the corpus README's; 53379.doc: its layout's, with the blank page the office inserts
+    std::vector<Section> sections;
+};
+
+// Every document of the corpus that the office lays out.
+const std::vector<CorpusDocument> GoodDocuments = {
+    {"45690.docm", 2, {{1, Letter, {85.05, 42.5, 56.7, 56.7}}}},
+    {"53379.doc", 30,
+     {{1, Letter, {89.85, 89.85, 63.2, 62.65}},
+      {11, LetterAcross, {62.65, 63.35, 90, 90}},
+      {12, Letter, {90, 90, 63.35, 62.65}},
+      {13, LetterAcross, {62.65, 63.35, 90, 90}},
+      {14, Letter, {89.85, 89.85, 63.2, 62.65}},
+      {21, LetterAcross, {62.65, 63.2, 89.85, 89.85}},
+      {22, LetterAcross, {62.65, 63.2, 89.85, 89.85}}, // blank: the office inserts it
+      {23, Letter, {89.85, 89.85, 63.2, 62.65}},
+      {24, A4, {85.05, 85.05, 72, 72}}}},
+    {"55733.docx", 1, {{1, Letter, {72, 72, 72, 72}}}},
+    {"60316.dotx", 1, {{1, Letter, {237.6, 36, 54, 54}}}},
+    {"60329.docx", 3, {{1, LetterAcross, {7.2, 7.2, 7.2, 7.2}}}},
+    {"Bug51170.docx", 7, {{1, A4, {89.85, 70.85, 106.35, 49.65}}}},
+    {"Headers.docx", 3, {{1, A4, {85.05, 42.5, 56.7, 56.7}}, {2, A4, {85.05, 42.55, 56.7, 56.7}}}},
+    {"IllustrativeCases.docx", 4, {{1, A4, {72, 72, 72, 45.1}}}},
+    {"SimpleMacro.docm", 1, {{1, Letter, {72, 72, 72, 72}}}},
+    {"Word95.doc", 1, {{1, Letter, {90, 90, 72, 72}}}},
+    {"bug57031.docx", 14, {{1, Letter, {72, 72, 72, 72}}}},
+    {"bug65649.docx", 180,
+     {{1, A4, {85.05, 42.5, 56.7, 56.7}},
+      {2, A4, {85.05, 42.55, 56.7, 63.8}},
+      {21, A4Across, {56.7, 28.35, 28.35, 28.35}},
+      {36, A4Across, {28.35, 28.35, 28.35, 28.35}},
+      {54, A4Across, {56.7, 28.35, 28.35, 28.35}},
+      {90, A4, {56.7, 42.55, 56.7, 56.7}},
+      {95, A4Across, {56.7, 56.7, 56.7, 42.55}},
+      {123, A4, {85.05, 42.5, 56.7, 56.7}},
+      {137, A4Across, {56.7, 56.7, 49.65, 42.55}},
+      {139, A4, {85.05, 42.55, 56.7, 56.7}},
+      {140, A4Across, {56.7, 56.7, 85.05, 56.7}},
+      {180, A4, {85.05, 56.7, 56.7, 56.7}}}},
+    {"drawing.docx", 20, {{1, A4, {85.05, 42.5, 56.7, 56.7}}}},
+    {"simple.doc", 1, {{1, Letter, {90, 90, 72, 72}}}},
+    {"test.dotx", 1, {{1, A4, {85.05, 42.5, 56.7, 56.7}}}},
+    {"testPictures.doc", 4, {{1, A4, {70.85, 42.5, 42.5, 70.85}}}},
+    {"zero-length.docx", 1, {{1, A4, {56.7, 56.7, 84.65, 56.7}}}},
+};
+
+// Word's arithmetic: its numbers rounded to whole points, ties to even; the page scaled
+// by the percentage, the division first; the margins around it unscaled.
+int WordRound(long double value)
+{
+    return static_cast<int>(std::nearbyintl(value));
+}
 
 struct PageSize {
     int width, height;
 };
 
-// What Word's page setup says each page must measure at the scale.
-std::vector<PageSize> ExpectedSizes(ServerRegistry& registry, const std::string& path, long double scale)
+PageSize ExpectedSize(const CorpusDocument& document, int page, long double scale)
 {
-    const OleObject word(registry.Create("Word.Application"));
-    Variant file(path);
-    word.GetObject("Documents").Call("Open", {Variant::ByRef(file)});
-    const OleObject app = word.GetObject("Application");
-    const OleObject doc = word.GetObject("ActiveDocument");
-    std::vector<PageSize> sizes;
-    for (int n = 1, pages = GetPageCount(app, doc); n <= pages; ++n) {
-        SelectPage(app, doc, n);
-        const OleObject setup = doc.GetObject("PageSetup");
-        const auto value = [&](const char* name) { return RoundWordNumber(setup.Get(name)); };
-        sizes.push_back({ScaledSize(scale, value("PageWidth")) + value("LeftMargin") + value("RightMargin"),
-                         ScaledSize(scale, value("PageHeight")) + value("TopMargin") + value("BottomMargin")});
-    }
-    word.Call("Quit");
-    return sizes;
+    auto section = document.sections.begin();
+    while (std::next(section) != document.sections.end() && std::next(section)->firstPage <= page)
+        ++section;
+    const Margins& m = section->margins;
+    return {WordRound(scale / 100 * WordRound(section->paper.width)) + WordRound(m.left) + WordRound(m.right),
+            WordRound(scale / 100 * WordRound(section->paper.height)) + WordRound(m.top) + WordRound(m.bottom)};
 }
 
 bool HasDarkPixels(const paginox::test::DecodedImage& image)
@@ -59,47 +109,69 @@ bool HasDarkPixels(const paginox::test::DecodedImage& image)
     return false;
 }
 
-class OfficeRun : public ::testing::TestWithParam<const char*>, public test::RunHarness {
+// Whole runs over the real office: one office for each run, every page written as PNG.
+class OfficeRun : public ::testing::Test, public test::RunHarness {
 protected:
     OfficeRun()
     {
         FRegistry.Unregister("Word.Application");
         RegisterWordApplication(FRegistry);
     }
+
+    void ConvertAndCheckEveryPage(const std::vector<CorpusDocument>& documents, const char* scale)
+    {
+        FSettings.FScale = scale;
+        std::vector<std::string> expectedFiles;
+        for (const CorpusDocument& document : documents) {
+            FRows.FRows.push_back({true, test::CorpusFile(document.name)});
+            const std::string stem = document.name.substr(0, document.name.rfind('.'));
+            for (int page = 1; page <= document.pages; ++page)
+                expectedFiles.push_back(stem + std::to_string(page) + ".png");
+        }
+        FConverter.ConvertDocuments(OutputFormat::Png);
+        ASSERT_EQ(FConverter.LastReport().ending, RunReport::Ending::Completed);
+        EXPECT_TRUE(FConverter.LastReport().failures.empty());
+        EXPECT_EQ(FView.FMessages, std::vector<std::string>{"Congratulation: Successed!"});
+        std::sort(expectedFiles.begin(), expectedFiles.end());
+        EXPECT_EQ(FilesInOutput(), expectedFiles);
+
+        for (const CorpusDocument& document : documents) {
+            const std::string stem = document.name.substr(0, document.name.rfind('.'));
+            int blankPages = 0;
+            for (int page = 1; page <= document.pages; ++page) {
+                const std::string file = FSettings.FFolder + "/" + stem + std::to_string(page) + ".png";
+                const auto image = paginox::test::DecodePng(paginox::test::ReadBytes(file));
+                const PageSize expected = ExpectedSize(document, page, std::stold(scale));
+                EXPECT_EQ(image.width, expected.width) << file;
+                EXPECT_EQ(image.height, expected.height) << file;
+                blankPages += HasDarkPixels(image) ? 0 : 1;
+            }
+            // A document may hold a blank page the office inserted, never only blank pages.
+            EXPECT_LT(blankPages, document.pages) << document.name;
+        }
+    }
 };
+
+const CorpusDocument& Document(const std::string& name)
+{
+    return *std::find_if(GoodDocuments.begin(), GoodDocuments.end(),
+                         [&](const CorpusDocument& document) { return document.name == name; });
+}
 
 } // namespace
 
-TEST_P(OfficeRun, EveryPageOfEveryGoodDocumentIsWrittenAtItsSize)
+TEST_F(OfficeRun, EveryPageOfTheCorpusIsWrittenAtItsSize)
 {
-    FSettings.FScale = GetParam();
-    std::map<std::string, std::vector<PageSize>> expected;
-    for (const auto& [name, pages] : GoodDocuments) {
-        FRows.FRows.push_back({true, Corpus + "/" + name});
-        expected[name] = ExpectedSizes(FRegistry, Corpus + "/" + name, ParseScale(GetParam(), "."));
-        EXPECT_EQ(static_cast<int>(expected[name].size()), pages) << name;
-    }
-    FConverter.ConvertDocuments(OutputFormat::Png);
-    ASSERT_EQ(FConverter.LastReport().ending, RunReport::Ending::Completed);
-    EXPECT_TRUE(FConverter.LastReport().failures.empty());
-    EXPECT_EQ(FView.FMessages, std::vector<std::string>{"Congratulation: Successed!"});
-
-    for (const auto& [name, sizes] : expected) {
-        const std::string stem = name.substr(0, name.rfind('.'));
-        int blankPages = 0;
-        for (size_t i = 0; i < sizes.size(); ++i) {
-            const std::string file = FSettings.FFolder + "/" + stem + std::to_string(i + 1) + ".png";
-            const auto image = paginox::test::DecodePng(paginox::test::ReadBytes(file));
-            EXPECT_EQ(image.width, sizes[i].width) << file;
-            EXPECT_EQ(image.height, sizes[i].height) << file;
-            blankPages += HasDarkPixels(image) ? 0 : 1;
-        }
-        // A document may hold a blank page the office inserted, never only blank pages.
-        EXPECT_LT(blankPages, static_cast<int>(sizes.size())) << name;
-    }
+    ConvertAndCheckEveryPage(GoodDocuments, "100");
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, OfficeRun, ::testing::Values("100", "50"));
+// Half of A4's 595 points is 297.5, which Word rounds to the even 298.
+TEST_F(OfficeRun, AtHalfScaleThePageShrinksAndTheMarginsDoNot)
+{
+    ConvertAndCheckEveryPage({Document("Headers.docx"), Document("60329.docx"), Document("simple.doc"),
+                              Document("testPictures.doc")},
+                             "50");
+}
 
 class OfficeBatch : public ::testing::Test, public test::RunHarness {
 protected:

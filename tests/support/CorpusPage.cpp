@@ -2,6 +2,7 @@
 
 #include "graphics/PdfDocument.h"
 #include "platform/files/TemporaryFolder.h"
+#include "support/Corpus.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -29,7 +30,7 @@ std::string Quoted(const std::string& text)
 std::shared_ptr<const PdfDocument> ConvertToPdf(const std::string& document)
 {
     static const TemporaryFolder scratch("paginox-corpus-");
-    const fs::path source = fs::path(PAGINOX_CORPUS_DIR) / document;
+    const fs::path source = CorpusFile(document);
     const fs::path pdf = scratch.Entry(fs::path(document).replace_extension(".pdf").string());
     const std::string command = "/usr/lib/libreoffice/program/soffice.bin -env:UserInstallation=file://" +
                                 scratch.Entry("profile") +

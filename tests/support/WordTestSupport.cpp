@@ -11,11 +11,6 @@
 
 namespace paginox::test {
 
-std::string CorpusFile(const std::string& name)
-{
-    return std::string(PAGINOX_CORPUS_DIR) + "/" + name;
-}
-
 WordUnderTest::WordUnderTest(OfficeOptions options)
     : session(std::make_shared<OfficeSession>(std::move(options))), app(CreateWordApplication(session))
 {

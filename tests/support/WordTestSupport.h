@@ -4,6 +4,7 @@
 #include "office/OfficeOptions.h"
 #include "office/OfficeSession.h"
 #include "platform/automation/OleObject.h"
+#include "support/Corpus.h"
 
 #include <chrono>
 #include <memory>
@@ -11,8 +12,6 @@
 #include <thread>
 
 namespace paginox::test {
-
-std::string CorpusFile(const std::string& name);
 
 // An office with the Application object over it; the session stays reachable so tests
 // can look at the office's process and profile.
