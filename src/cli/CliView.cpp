@@ -3,6 +3,7 @@
 #include "conversion/Converter.h"
 #include "conversion/RunTexts.h"
 #include "platform/dialogs/Dialogs.h"
+#include "platform/paths/DisplayText.h"
 #include "platform/paths/Paths.h"
 
 #include <csignal>
@@ -43,11 +44,12 @@ void CliView::SetProgress(int maximum, int position)
 
 void CliView::DocumentStarted(const std::string& document, int /*pages*/)
 {
-    FDocument = ExtractFileName(document);
+    FDocument = DisplayText(ExtractFileName(document));
 }
 
 void CliView::PageWritten(const std::string& /*document*/, int /*page*/, const std::string& file)
 {
+    // The path as the file system knows it, for scripts that read the list.
     FOut << file << std::endl;
 }
 
@@ -59,14 +61,14 @@ void CliView::RunFinished(const RunReport& report)
         // The window's box says only this; a terminal can say what failed as well.
         FErr << ErrorTitle << ": "
              << (report.ending == RunReport::Ending::OpenFailed ? OpenFailedText : ConnectFailedText) << "\n"
-             << report.failures.back().reason << std::endl;
+             << DisplayText(report.failures.back().reason) << std::endl;
         break;
     case RunReport::Ending::Stopped:
         FErr << StoppedText << std::endl;
         break;
     case RunReport::Ending::Completed:
         if (!report.failures.empty())
-            FErr << WarningTitle << ": " << FailureSummary(report) << std::endl;
+            FErr << WarningTitle << ": " << DisplayText(FailureSummary(report)) << std::endl;
         break;
     case RunReport::Ending::None:
     case RunReport::Ending::Error: // the caller shows the error

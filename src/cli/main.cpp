@@ -4,6 +4,7 @@
 #include "conversion/FixedInputs.h"
 #include "doclist/FolderScan.h"
 #include "office/WordApplication.h"
+#include "platform/paths/DisplayText.h"
 #include "platform/regional/RegionalSettings.h"
 
 #include <clocale>
@@ -59,7 +60,7 @@ int main(int argc, char** argv)
         }
         rows.FRows = RowsOf(options.inputs, regional);
     } catch (const CliUsageError& error) {
-        std::cerr << "paginox-convert: " << error.what() << "\n" << "Try 'paginox-convert --help'.\n";
+        std::cerr << "paginox-convert: " << DisplayText(error.what()) << "\n" << "Try 'paginox-convert --help'.\n";
         return 2;
     }
     if (rows.FRows.empty()) {
@@ -80,13 +81,13 @@ int main(int argc, char** argv)
     try {
         converter.ConvertDocuments(options.format);
     } catch (const std::exception& error) {
-        std::cerr << "paginox-convert: " << error.what() << "\n";
+        std::cerr << "paginox-convert: " << DisplayText(error.what()) << "\n";
         return 1;
     }
 
     const RunReport& report = converter.LastReport();
     std::cerr << report.writtenFiles.size() << (report.writtenFiles.size() == 1 ? " page" : " pages")
-              << " written to " << options.output;
+              << " written to " << DisplayText(options.output);
     if (!report.failures.empty())
         std::cerr << "; " << report.failures.size() << (report.failures.size() == 1 ? " failure" : " failures");
     std::cerr << "\n";

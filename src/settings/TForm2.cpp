@@ -1,6 +1,7 @@
 #include "settings/TForm2.h"
 
 #include "platform/dialogs/Dialogs.h"
+#include "platform/files/FileSystemName.h"
 #include "platform/paths/Paths.h"
 #include "platform/regional/DecimalText.h"
 #include "platform/regional/RegionalSettings.h"
@@ -135,7 +136,7 @@ std::string TForm2::DefaultScale()
 
 std::string TForm2::DefaultOutputFolder()
 {
-    return IncludeTrailingPathDelimiter(FromQt(QDir::homePath())) + "Output";
+    return IncludeTrailingPathDelimiter(FileSystemName(QDir::homePath())) + "Output";
 }
 
 std::string TForm2::ScaleText() const
@@ -145,7 +146,8 @@ std::string TForm2::ScaleText() const
 
 std::string TForm2::OutputFolder() const
 {
-    return FromQt(LabeledEdit2->text());
+    // The field shows a chosen folder's name readably; the run needs its bytes.
+    return FileSystemName(LabeledEdit2->text());
 }
 
 void TForm2::SpeedButton1Click()

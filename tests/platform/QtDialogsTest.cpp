@@ -1,7 +1,9 @@
 #include "platform/dialogs/QtDialogs.h"
+#include "platform/files/FileSystemName.h"
 #include "platform/files/TemporaryFolder.h"
 #include "platform/shell/DesktopShell.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -102,6 +104,37 @@ TEST_F(QtDialogsTest, TheOpenDialogTakesSeveralFilesWithTheFilterNamesAlone)
 
     WhenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
     EXPECT_TRUE(dialogs.ChooseOpenFiles("All Word|*.doc").empty());
+}
+
+// A name that is not valid UTF-8 shows with U+FFFD in the dialog; the file chosen is
+// still that file, not "report" beside it nor a name that does not exist.
+TEST_F(QtDialogsTest, TheOpenDialogGivesTheBytesOfANameThatIsNotText)
+{
+    const std::string name = "report\xE9.docx";
+    std::ofstream(FFolder + "/" + name) << "x";
+    std::ofstream(FFolder + "/report") << "y";
+    QtDialogs dialogs;
+    WhenModalOpens([=, this](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(QString::fromStdString(FFolder));
+        dialog->selectFile(QFile::decodeName(name.c_str()));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(dialogs.ChooseOpenFiles("All Word|*.docx"), std::vector<std::string>{FFolder + "/" + name});
+}
+
+// Every part of the path is found by its bytes; where two names read alike, which
+// one was meant is unknown, and neither is named.
+TEST_F(QtDialogsTest, ANameThatReadsLikeTwoFilesNamesNeither)
+{
+    const std::string folder = FFolder + "/d\xE9", one = folder + "/a\xE9.doc", other = folder + "/a\xE8.doc";
+    fs::create_directory(folder);
+    std::ofstream(one) << "x";
+    EXPECT_EQ(FileSystemName(QFile::decodeName(one.c_str())), one);
+    std::ofstream(other) << "y";
+    const std::string chosen = FileSystemName(QFile::decodeName(one.c_str()));
+    EXPECT_FALSE(fs::exists(chosen)) << chosen;
 }
 
 TEST_F(QtDialogsTest, TheFolderChooserIsTitledAndStartsAtTheInitialFolder)

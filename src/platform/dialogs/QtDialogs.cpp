@@ -1,14 +1,50 @@
 #include "platform/dialogs/QtDialogs.h"
 
+#include "platform/files/FileSystemName.h"
+
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+
+#include <algorithm>
+
+#include <sys/stat.h>
 
 namespace paginox {
 
 namespace {
 
 QString ToQt(const std::string& text) { return QString::fromLocal8Bit(text); }
+
+bool IsFile(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+// Qt's dialog looks a chosen name up as UTF-8 and so finds no file whose name is not
+// valid UTF-8: it would refuse it as missing. Such a choice is taken when each name
+// leads to one file by its bytes; every other choice goes to the dialog's own checks.
+class ByteNameFileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        const bool onlyByBytes =
+            !files.isEmpty() && std::all_of(files.begin(), files.end(), [](const QString& file) {
+                return IsFile(FileSystemName(file));
+            }) && std::any_of(files.begin(), files.end(), [](const QString& file) {
+                return !QFileInfo::exists(file);
+            });
+        if (onlyByBytes)
+            QDialog::accept();
+        else
+            QFileDialog::accept();
+    }
+};
 
 void ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string& title)
 {
@@ -42,7 +78,7 @@ void QtDialogs::ShowError(const std::string& message)
 
 std::vector<std::string> QtDialogs::ChooseOpenFiles(const std::string& filter)
 {
-    QFileDialog dialog(QApplication::activeWindow());
+    ByteNameFileDialog dialog(QApplication::activeWindow());
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Qt's own dialog, so the entries show as their names alone, as the filter gives them.
@@ -56,7 +92,7 @@ std::vector<std::string> QtDialogs::ChooseOpenFiles(const std::string& filter)
         return {};
     std::vector<std::string> files;
     for (const QString& file : dialog.selectedFiles())
-        files.push_back(file.toLocal8Bit().toStdString());
+        files.push_back(FileSystemName(file));
     return files;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/shell/DesktopShell.h"
 
+#include "platform/files/FileSystemName.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QProcess>
@@ -17,7 +19,7 @@ std::string DesktopShell::ChooseFolder(const std::string& initialFolder)
     const QString folder = QFileDialog::getExistingDirectory(
         QApplication::activeWindow(), QStringLiteral("Please Choose a Folder"),
         QString::fromLocal8Bit(initialFolder), QFileDialog::ShowDirsOnly);
-    return folder.toLocal8Bit().toStdString();
+    return FileSystemName(folder);
 }
 
 } // namespace paginox

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace paginox {
+
+// Text that holds file names, made fit to show: valid UTF-8 stays as it is, a byte
+// that is not part of valid UTF-8 and a control character (which a terminal would
+// obey; line breaks and tabs excepted) each become U+FFFD. For display only: the
+// name itself stays bytes.
+std::string DisplayText(std::string_view bytes);
+
+} // namespace paginox
