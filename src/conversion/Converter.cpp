@@ -3,6 +3,7 @@
 #include "conversion/RunTexts.h"
 #include "conversion/WordNumbers.h"
 #include "conversion/WordSession.h"
+#include "conversion/WrittenPages.h"
 #include "platform/Exception.h"
 #include "platform/automation/ServerRegistry.h"
 #include "platform/automation/WordInterface.h"
@@ -24,6 +25,7 @@ struct Converter::Batch {
     const OutputFormat format;
     TClipboard clipboard;   // the run's own
     std::string folder;     // the output folder text read last
+    WrittenPages written;   // so that no page replaces another of this run
 };
 
 // The open document.
@@ -95,6 +97,15 @@ TGraphic& Converter::HolderOf(OutputFormat format)
     case OutputFormat::Bmp: break;
     }
     return FHolders.FPageBitmap;
+}
+
+std::string Converter::Refusal(const Batch& batch, const std::string& fileName) const
+{
+    const TBitmap& page = FHolders.FPageBitmap.Page();
+    if (page.Empty())
+        return "The page has no size (" + std::to_string(page.Width()) + " x " + std::to_string(page.Height()) +
+               " pixels).";
+    return batch.written.Clash(fileName);
 }
 
 void Converter::UpdateProgress(int maximum, int position)
@@ -210,7 +221,13 @@ bool Converter::ConvertPage(Batch& batch, const Document& document, int index)
             throw Exception(document.folderError);
         const std::string fileName =
             ChangeFileExt(document.baseName, "") + std::to_string(page) + ExtensionOf(batch.format);
+        // Such a page would be an empty file, or another page of this run lost.
+        if (const std::string refusal = Refusal(batch, fileName); !refusal.empty()) {
+            Fail({document.path, page, page, refusal});
+            return true;
+        }
         HolderOf(batch.format).WriteImageFile(fileName);
+        batch.written.Add(fileName, document.path, page);
         FReport.writtenFiles.push_back(fileName);
         FView.PageWritten(document.path, page, fileName);
         return true;

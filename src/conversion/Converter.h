@@ -57,6 +57,9 @@ private:
     bool CapturePage(int index, TClipboard& clipboard, const OleObject& word);
     bool ComposePage(int n, TClipboard& clipboard, const OleObject& word);
     TGraphic& HolderOf(OutputFormat format);
+    // Why the composed page may not be written to fileName (it has no size, or a page
+    // of this run is there), or empty.
+    std::string Refusal(const Batch& batch, const std::string& fileName) const;
 
     // The endings of a run, one routine each.
     void EndConnectFailed(const std::string& reason);

@@ -327,6 +327,74 @@ TEST_F(ConversionRun, ASecondRunCannotStartWhileOneIsActive)
     EXPECT_EQ(FilesInOutput(), (Strings{"a1.png", "a2.png"}));
 }
 
+struct ClashCase {
+    std::string first;
+    int firstPages;
+    std::string second;
+    int secondPages;
+    Strings files;       // what the output folder holds after the run
+    int clashingPage;    // the second document's first page that clashes
+    int firstDocumentPage; // the page of the first document written there
+};
+
+void PrintTo(const ClashCase& c, std::ostream* out)
+{
+    *out << c.first << " and " << c.second;
+}
+
+class ClashingNames : public ConversionRun, public testing::WithParamInterface<ClashCase> {};
+
+// Two documents of one run whose pages get one file name: the later page is not
+// written over the earlier one but fails, naming the document that wrote it; every
+// page counted as written is a file. A second run replaces the first run's files.
+TEST_P(ClashingNames, TheLaterPageFailsAndNamesTheDocumentThatWroteIt)
+{
+    const ClashCase& c = GetParam();
+    const std::string first = AddDocument(c.first, {.pages = c.firstPages});
+    AddDocument(c.second, {.pages = c.secondPages});
+    for (int run = 1; run <= 2; ++run) {
+        FConverter.ConvertDocuments(OutputFormat::Png);
+        const RunReport& report = FConverter.LastReport();
+        EXPECT_EQ(FilesInOutput(), c.files) << "run " << run;
+        EXPECT_EQ(report.writtenFiles.size(), c.files.size()) << "run " << run;
+        ASSERT_FALSE(report.failures.empty()) << "run " << run;
+        const RunReport::Failure& failure = report.failures.front();
+        EXPECT_EQ(failure.document, "/docs/" + c.second);
+        EXPECT_EQ(failure.firstPage, c.clashingPage);
+        EXPECT_NE(failure.reason.find("It holds page " + std::to_string(c.firstDocumentPage) + " of " + first +
+                                      ", written earlier in this run."),
+                  std::string::npos)
+            << failure.reason;
+        EXPECT_EQ(report.writtenFiles.size() + report.failures.size(), size_t(c.firstPages + c.secondPages));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClashingNames,
+                         testing::Values(ClashCase{"report.doc", 2, "report.docx", 3,
+                                                   {"report1.png", "report2.png", "report3.png"}, 1, 1},
+                                         ClashCase{"a.docx", 12, "a1.docx", 2,
+                                                   {"a1.png", "a10.png", "a11.png", "a12.png", "a2.png", "a3.png",
+                                                    "a4.png", "a5.png", "a6.png", "a7.png", "a8.png", "a9.png"},
+                                                   1, 11}));
+
+// A page of no width or height is no image: it fails instead of becoming an empty
+// file counted as written, and the pages around it are written.
+TEST_F(ConversionRun, APageOfNoSizeFailsWithAReason)
+{
+    for (const ScriptedDocument flat : {ScriptedDocument{.pageWidth = 0, .pageHeight = 0, .leftMargin = 0, .rightMargin = 0,
+                                                         .topMargin = 0, .bottomMargin = 0},
+                                        ScriptedDocument{.pageWidth = 100, .pageHeight = 0, .topMargin = 0, .bottomMargin = 0}}) {
+        FRows.FRows.clear();
+        AddDocument("flat.docx", flat);
+        FConverter.ConvertDocuments(OutputFormat::Jpeg);
+        EXPECT_TRUE(FilesInOutput().empty());
+        EXPECT_TRUE(FConverter.LastReport().writtenFiles.empty());
+        ASSERT_EQ(FConverter.LastReport().failures.size(), 1u);
+        EXPECT_EQ(FConverter.LastReport().failures[0].reason.rfind("The page has no size (", 0), 0u)
+            << FConverter.LastReport().failures[0].reason;
+    }
+}
+
 struct NameCase {
     std::string folder, document;
     int pages;
