@@ -1,6 +1,7 @@
 #include "office/OfficeInstance.h"
 
 #include "office/FileUrl.h"
+#include "office/OfficeLocale.h"
 #include "office/UnoBootstrap.h"
 #include "office/UnoText.h"
 #include "platform/automation/EOleException.h"
@@ -100,7 +101,7 @@ std::vector<std::string> OfficeEnvironment(const std::string& temporaryFolder)
     }
     for (const char* name : {"TMPDIR=", "TMP=", "TEMP="})
         environment.push_back(name + temporaryFolder);
-    return environment;
+    return WithUtf8CharacterType(std::move(environment));
 }
 
 // The name of the pipe by which an office keeps a profile to itself: an MD5 of the
