@@ -40,6 +40,24 @@ Reference<css::text::XTextViewCursor> ViewCursor(const Reference<css::lang::XCom
     return supplier->getViewCursor();
 }
 
+// The name of the page style that lays out a page. A blank page the office inserts (before
+// a section that must start on an odd page, say) holds no text, so the cursor cannot stand
+// on it and lands on a neighbour; the office gives such a page the style of the page after it.
+OUString PageStyleOfPage(const Reference<css::text::XTextViewCursor>& viewCursor, int page, int pageCount)
+{
+    Reference<css::text::XPageCursor> cursor(viewCursor, UNO_QUERY_THROW);
+    Reference<css::beans::XPropertySet> at(viewCursor, UNO_QUERY_THROW);
+    for (int target = page; target <= pageCount; ++target) {
+        cursor->jumpToPage(static_cast<sal_Int16>(target));
+        cursor->jumpToStartOfPage();
+        if (cursor->getPage() == target)
+            return Property<OUString>(at, "PageStyleName");
+    }
+    // Blank pages to the end: the style of the page the cursor reached last.
+    cursor->jumpToPage(static_cast<sal_Int16>(page));
+    return Property<OUString>(at, "PageStyleName");
+}
+
 } // namespace
 
 OfficeDocument::OfficeDocument(std::shared_ptr<OfficeSession> session, Reference<css::lang::XComponent> model,
@@ -100,14 +118,10 @@ PageMetrics OfficeDocument::MetricsOfPage(int page)
     Check();
     if (auto it = FMetrics.find(page); it != FMetrics.end())
         return it->second;
+    const int pageCount = PageCount();
     PageMetrics metrics;
     Run([&] {
-        const Reference<css::text::XTextViewCursor> viewCursor = ViewCursor(FModel);
-        Reference<css::text::XPageCursor> cursor(viewCursor, UNO_QUERY_THROW);
-        cursor->jumpToPage(static_cast<sal_Int16>(page));
-        cursor->jumpToStartOfPage();
-        Reference<css::beans::XPropertySet> at(viewCursor, UNO_QUERY_THROW);
-        const OUString styleName = Property<OUString>(at, "PageStyleName");
+        const OUString styleName = PageStyleOfPage(ViewCursor(FModel), page, pageCount);
 
         Reference<css::style::XStyleFamiliesSupplier> families(FModel, UNO_QUERY_THROW);
         Reference<css::container::XNameAccess> pageStyles(

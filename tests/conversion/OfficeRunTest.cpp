@@ -48,8 +48,7 @@ const std::vector<CorpusDocument> GoodDocuments = {
       {13, LetterAcross, {62.65, 63.35, 90, 90}},
       {14, Letter, {89.85, 89.85, 63.2, 62.65}},
       {21, LetterAcross, {62.65, 63.2, 89.85, 89.85}},
-      {22, LetterAcross, {62.65, 63.2, 89.85, 89.85}}, // blank: the office inserts it
-      {23, Letter, {89.85, 89.85, 63.2, 62.65}},
+      {22, Letter, {89.85, 89.85, 63.2, 62.65}}, // blank, inserted by the office in the next page's style
       {24, A4, {85.05, 85.05, 72, 72}}}},
     {"55733.docx", 1, {{1, Letter, {72, 72, 72, 72}}}},
     {"60316.dotx", 1, {{1, Letter, {237.6, 36, 54, 54}}}},

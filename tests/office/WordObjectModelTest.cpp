@@ -172,6 +172,28 @@ TEST_F(OfficeObjectModel, BlankPageInsertedByTheOfficeIsPictured)
     EXPECT_GE(blank, 1);
 }
 
+TEST_F(OfficeObjectModel, BlankPageInsertedByTheOfficeKeepsItsOwnPageStyle)
+{
+    // 53379.doc: page 21 is landscape, 22 a blank portrait page the office inserts before the
+    // portrait page 23. The blank page holds no text for the cursor to stand on; it must not
+    // borrow its landscape neighbour's size or margins.
+    const OleObject document = Word().Open(CorpusFile("53379.doc"));
+    const auto setupOf = [&](int page) {
+        Word().SelectPage(document, page);
+        const OleObject setup = document.GetObject("PageSetup");
+        std::vector<double> values;
+        for (const char* name : {"PageWidth", "PageHeight", "LeftMargin", "RightMargin", "TopMargin", "BottomMargin"})
+            values.push_back(setup.Get(name).AsDouble());
+        return values;
+    };
+    // In page order, as a run asks: the cursor comes to the blank page from the landscape one.
+    const std::vector<double> landscape = setupOf(21), blank = setupOf(22), portrait = setupOf(23);
+    EXPECT_EQ(landscape[0], 792);
+    EXPECT_EQ(blank, portrait);
+    EXPECT_EQ(blank[0], 612);
+    EXPECT_EQ(blank[1], 792);
+}
+
 TEST_F(OfficeObjectModel, CopyingAnEmptySelectionFails)
 {
     const OleObject document = Word().Open(CorpusFile("simple.doc"));
