@@ -32,6 +32,8 @@ public:
     PdfDocument& operator=(const PdfDocument&) = delete;
 
     int PageCount() const;
+    // The PDF as it came, for a reader that needs more than the pages' pictures.
+    const std::vector<char>& Bytes() const { return FBytes; }
     PageSize SizeOfPage(int index) const;
 
     // Draws the page stretched over exactly width x height pixels at (0, 0) of target,

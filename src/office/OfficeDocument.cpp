@@ -58,6 +58,34 @@ OUString PageStyleOfPage(const Reference<css::text::XTextViewCursor>& viewCursor
     return Property<OUString>(at, "PageStyleName");
 }
 
+// The PDF export's settings for pages as the office prints them. Any FilterData replaces
+// the export's configured defaults with the filter's own, which export comments as note
+// icons and recompress pictures at another quality, so each setting that shows on a page
+// is given here.
+css::uno::Sequence<css::beans::PropertyValue> PrintedPageFilterData()
+{
+    return Props({
+        // Every layout page, the blank ones the office inserts included, so that the PDF's
+        // pages match the page count.
+        Prop("IsSkipEmptyPages", css::uno::Any(false)),
+        // Comments are not printed: no note icons over the text, no pages of notes.
+        Prop("ExportNotes", css::uno::Any(false)),
+        Prop("ExportNotesPages", css::uno::Any(false)),
+        Prop("ExportOnlyNotesPages", css::uno::Any(false)),
+        // Form controls drawn as they print, not as interactive fields for a viewer to draw.
+        Prop("ExportFormFields", css::uno::Any(false)),
+        Prop("ExportPlaceholders", css::uno::Any(false)),
+        // Pictures as the configured export makes them.
+        Prop("Quality", css::uno::Any(sal_Int32(90))),
+        Prop("UseLosslessCompression", css::uno::Any(false)),
+        Prop("ReduceImageResolution", css::uno::Any(true)),
+        Prop("MaxImageResolution", css::uno::Any(sal_Int32(300))),
+        // Nothing a page picture shows: no structure tags, no outline.
+        Prop("UseTaggedPDF", css::uno::Any(false)),
+        Prop("ExportBookmarks", css::uno::Any(false)),
+    });
+}
+
 } // namespace
 
 OfficeDocument::OfficeDocument(std::shared_ptr<OfficeSession> session, Reference<css::lang::XComponent> model,
@@ -154,13 +182,10 @@ TMetafile OfficeDocument::PictureOfPage(int page)
     if (!FPdf) {
         rtl::Reference<MemoryOutputStream> stream(new MemoryOutputStream);
         Run([&] {
-            // Every layout page, the blank ones the office inserts included, so that the
-            // PDF's pages match the page count.
-            const auto filterData = Props({Prop("IsSkipEmptyPages", css::uno::Any(false))});
             const auto arguments = Props({
                 Prop("FilterName", css::uno::Any(OUString("writer_pdf_Export"))),
                 Prop("OutputStream", css::uno::Any(Reference<css::io::XOutputStream>(stream.get()))),
-                Prop("FilterData", css::uno::Any(filterData))});
+                Prop("FilterData", css::uno::Any(PrintedPageFilterData()))});
             Reference<css::frame::XStorable> storable(FModel, UNO_QUERY_THROW);
             storable->storeToURL("private:stream", arguments);
         });
