@@ -9,7 +9,8 @@ packages=(
   libreoffice-writer libreoffice-dev
   libpoppler-cpp-dev libjpeg62-turbo-dev zlib1g-dev libpng-dev
   libgtest-dev libgmock-dev
-  xvfb xauth x11-utils fonts-dejavu-core fonts-liberation
+  xvfb xauth x11-utils fonts-dejavu-core
+  fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea fonts-wqy-microhei
   poppler-utils time
 )
 
