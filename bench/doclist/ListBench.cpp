@@ -2,10 +2,10 @@
 // column, removing half the rows, and the copy a run takes. Medians of wall time.
 #include "doclist/DocumentListView.h"
 #include "doclist/FolderScan.h"
-#include "platform/dialogs/DialogRecorder.h"
 #include "platform/files/TemporaryFolder.h"
 #include "platform/regional/RegionalSettings.h"
-#include "platform/shell/ShellRecorder.h"
+#include "support/DialogRecorder.h"
+#include "support/ShellRecorder.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -18,6 +18,8 @@
 #include <vector>
 
 using namespace paginox;
+using paginox::test::DialogRecorder;
+using paginox::test::ShellRecorder;
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "app/TApplication.h"
-#include "platform/dialogs/DialogRecorder.h"
+#include "support/DialogRecorder.h"
 #include "support/QtTestMain.h"
 
 #include <QCoreApplication>
@@ -12,6 +12,8 @@
 
 namespace paginox {
 namespace {
+
+using test::DialogRecorder;
 
 // An event handler that fails with the given message.
 class Failing final : public QObject {

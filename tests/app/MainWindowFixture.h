@@ -2,10 +2,10 @@
 
 #include "app/TForm1.h"
 #include "platform/automation/ServerRegistry.h"
-#include "platform/dialogs/DialogRecorder.h"
-#include "platform/regional/RegionalSettings.h"
-#include "platform/shell/ShellRecorder.h"
 #include "settings/TForm2.h"
+#include "support/DialogRecorder.h"
+#include "support/FixedRegionalSettings.h"
+#include "support/ShellRecorder.h"
 
 #include <QCoreApplication>
 

@@ -4,10 +4,10 @@
 #include "app/TForm1.h"
 #include "doclist/DocumentListView.h"
 #include "platform/automation/ServerRegistry.h"
-#include "platform/dialogs/DialogRecorder.h"
 #include "platform/regional/RegionalSettings.h"
-#include "platform/shell/ShellRecorder.h"
 #include "settings/TForm2.h"
+#include "support/DialogRecorder.h"
+#include "support/ShellRecorder.h"
 
 #include <QBitmap>
 #include <QLabel>
@@ -18,6 +18,8 @@
 #include <cstdio>
 
 using namespace paginox;
+using paginox::test::DialogRecorder;
+using paginox::test::ShellRecorder;
 
 int main(int argc, char** argv)
 {

@@ -1,8 +1,8 @@
 // Whole runs over the real office on corpus documents.
+#include "office/WordApplication.h"
 #include "support/Corpus.h"
 #include "support/OutputTestSupport.h"
 #include "support/RunHarness.h"
-#include "office/WordApplication.h"
 
 #include <gtest/gtest.h>
 

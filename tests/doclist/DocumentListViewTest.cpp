@@ -1,9 +1,9 @@
 #include "doclist/DocumentListView.h"
 
+#include "support/DialogRecorder.h"
+#include "support/FixedRegionalSettings.h"
+#include "support/ShellRecorder.h"
 #include "support/TempFolder.h"
-#include "platform/dialogs/DialogRecorder.h"
-#include "platform/regional/RegionalSettings.h"
-#include "platform/shell/ShellRecorder.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -17,6 +17,10 @@
 
 namespace paginox {
 namespace {
+
+using test::DialogRecorder;
+using test::ShellRecorder;
+using test::FixedRegionalSettings;
 
 class DocumentListViewTest : public ::testing::Test {
 protected:

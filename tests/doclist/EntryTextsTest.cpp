@@ -2,6 +2,7 @@
 #include "doclist/EntryTexts.h"
 #include "doclist/FolderScan.h"
 
+#include "support/FixedRegionalSettings.h"
 #include "support/TempFolder.h"
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 
 namespace paginox {
 namespace {
+
+using test::FixedRegionalSettings;
 
 std::int64_t Utc(int year, int month, int day, int hour, int minute, int second)
 {

@@ -1,12 +1,15 @@
 #include "platform/Exception.h"
-#include "platform/dialogs/DialogRecorder.h"
 #include "platform/dialogs/QtDialogs.h"
-#include "platform/shell/ShellRecorder.h"
+#include "support/DialogRecorder.h"
+#include "support/ShellRecorder.h"
 
 #include <gtest/gtest.h>
 
 namespace paginox {
 namespace {
+
+using test::DialogRecorder;
+using test::ShellRecorder;
 
 TEST(ErrorBoxTextTest, AppendsAFullStopAfterBytesAboveTheFullStop)
 {

@@ -1,11 +1,13 @@
 #include "settings/BrowseForFolder.h"
 
-#include "platform/shell/ShellRecorder.h"
+#include "support/ShellRecorder.h"
 
 #include <gtest/gtest.h>
 
 namespace paginox {
 namespace {
+
+using test::ShellRecorder;
 
 TEST(BrowseForFolderTest, ARootKeepsItsDelimiterOtherFoldersLoseIt)
 {

@@ -1,9 +1,9 @@
 #include "settings/TForm2.h"
 
-#include "platform/dialogs/DialogRecorder.h"
-#include "platform/regional/RegionalSettings.h"
-#include "platform/shell/ShellRecorder.h"
 #include "settings/TLabeledEdit.h"
+#include "support/DialogRecorder.h"
+#include "support/FixedRegionalSettings.h"
+#include "support/ShellRecorder.h"
 
 #include <QDir>
 #include <QLabel>
@@ -15,6 +15,10 @@
 
 namespace paginox {
 namespace {
+
+using test::DialogRecorder;
+using test::ShellRecorder;
+using test::FixedRegionalSettings;
 
 class TForm2Test : public ::testing::Test {
 protected:

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "support/ScriptedWord.h"
 #include "conversion/Converter.h"
 #include "conversion/FixedInputs.h"
 #include "platform/automation/ServerRegistry.h"
 #include "platform/files/TemporaryFolder.h"
-#include "platform/regional/RegionalSettings.h"
+#include "support/FixedRegionalSettings.h"
+#include "support/ScriptedWord.h"
 
 #include <filesystem>
 #include <functional>

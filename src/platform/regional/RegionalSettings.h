@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
 namespace paginox {
 
@@ -38,20 +37,6 @@ public:
 
 private:
     FormatSettings FFormat;
-};
-
-class FixedRegionalSettings final : public RegionalSettings {
-public:
-    explicit FixedRegionalSettings(FormatSettings format = {}, std::int64_t utcOffset = 0)
-        : FFormat(std::move(format)), FUtcOffset(utcOffset) {}
-    FormatSettings Format() const override { return FFormat; }
-    std::int64_t UtcOffsetNow() const override { return FUtcOffset; }
-    void SetFormat(FormatSettings format) { FFormat = std::move(format); }
-    void SetUtcOffset(std::int64_t utcOffset) { FUtcOffset = utcOffset; }
-
-private:
-    FormatSettings FFormat;
-    std::int64_t FUtcOffset;
 };
 
 // The long-time format's reading of a strftime time format (T_FMT, "%r" and the like).

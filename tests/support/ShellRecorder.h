@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace paginox {
+namespace paginox::test {
 
 // Records what would be opened; the chooser answers from a queue (empty = cancel).
 class ShellRecorder final : public Shell {
@@ -24,4 +24,4 @@ private:
     std::deque<std::string> FFolderAnswers;
 };
 
-} // namespace paginox
+} // namespace paginox::test

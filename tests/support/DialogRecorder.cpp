@@ -1,6 +1,6 @@
-#include "platform/dialogs/DialogRecorder.h"
+#include "support/DialogRecorder.h"
 
-namespace paginox {
+namespace paginox::test {
 
 std::vector<std::string> DialogRecorder::ChooseOpenFiles(const std::string& filter)
 {
@@ -12,4 +12,4 @@ std::vector<std::string> DialogRecorder::ChooseOpenFiles(const std::string& filt
     return files;
 }
 
-} // namespace paginox
+} // namespace paginox::test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace paginox {
+namespace paginox::test {
 
 // Records what would be shown; the open dialog answers from a queue (empty = cancel).
 class DialogRecorder final : public Dialogs {
@@ -37,4 +37,4 @@ private:
     std::deque<std::vector<std::string>> FOpenAnswers;
 };
 
-} // namespace paginox
+} // namespace paginox::test

@@ -1,6 +1,6 @@
-#include "platform/shell/ShellRecorder.h"
+#include "support/ShellRecorder.h"
 
-namespace paginox {
+namespace paginox::test {
 
 std::string ShellRecorder::ChooseFolder(const std::string& initialFolder)
 {
@@ -12,4 +12,4 @@ std::string ShellRecorder::ChooseFolder(const std::string& initialFolder)
     return folder;
 }
 
-} // namespace paginox
+} // namespace paginox::test
