@@ -9,7 +9,7 @@
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/DirectoryEntry.h"
 #include "platform/paths/Paths.h"
-#include "settings/BrowseForFolder.h"
+#include "platform/shell/BrowseForFolder.h"
 
 #include <unordered_set>
 

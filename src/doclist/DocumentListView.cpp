@@ -1,5 +1,7 @@
 #include "doclist/DocumentListView.h"
 
+#include "skin/Fonts.h"
+
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QMenu>
@@ -11,13 +13,6 @@ namespace paginox {
 namespace {
 
 const QColor Green(0, 128, 0);
-
-QFont SansSerif8()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
-}
 
 } // namespace
 
@@ -49,7 +44,7 @@ DocumentListView::DocumentListView(Dialogs& dialogs, Shell& shell, const Regiona
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     setFrameShape(QFrame::NoFrame);
-    setFont(SansSerif8());
+    setFont(DefaultFont());
 
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::white);

@@ -5,8 +5,9 @@
 #include "platform/paths/Paths.h"
 #include "platform/regional/DecimalText.h"
 #include "platform/regional/RegionalSettings.h"
-#include "settings/BrowseForFolder.h"
+#include "platform/shell/BrowseForFolder.h"
 #include "settings/TLabeledEdit.h"
+#include "skin/Fonts.h"
 
 #include <QDir>
 #include <QImage>
@@ -27,13 +28,6 @@ constexpr double MaximumScale = 100;
 // The client area of a 433 x 277 window with a sizeable 4-pixel frame and a 19-pixel caption.
 constexpr int ClientWidth = 425;
 constexpr int ClientHeight = 250;
-
-QFont SansSerif8()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    return font;
-}
 
 // A 4 x 33 strip of nearly uniform teal, stretched over the whole client area.
 QPixmap TealStrip()
@@ -74,7 +68,7 @@ TForm2::TForm2(Dialogs& dialogs, Shell& shell, const RegionalSettings& regional,
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFont(SansSerif8());
+    setFont(DefaultFont());
     resize(ClientWidth, ClientHeight);
     move(399, 259);
     CreateControls();

@@ -1,4 +1,4 @@
-#include "settings/BrowseForFolder.h"
+#include "platform/shell/BrowseForFolder.h"
 
 #include "support/ShellRecorder.h"
 
