@@ -33,9 +33,11 @@ DocumentListView::DocumentListView(Dialogs& dialogs, Shell& shell, const Regiona
     for (int column = 0; column < 5; ++column)
         setColumnWidth(column, widths[column]);
     header()->setStretchLastSection(false);
-    header()->setSectionsClickable(true);
-    header()->setSortIndicatorShown(false);
+    // The view sorts only when told to: turning its own sorting off also makes the
+    // sections unclickable, so they are made clickable after it.
     setSortingEnabled(false);
+    header()->setSortIndicatorShown(false);
+    header()->setSectionsClickable(true);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);

@@ -21,6 +21,15 @@ public:
             painter->fillRect(option->rect, option->palette.button());
             return;
         }
+        const bool pressed = option->state & State_Sunken;
+        const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (element == CE_HeaderLabel && pressed && header) {
+            // A pressed section's caption sinks with it, one pixel down and right.
+            QStyleOptionHeader sunk = *header;
+            sunk.rect.translate(1, 1);
+            QProxyStyle::drawControl(element, &sunk, painter, widget);
+            return;
+        }
         if (element != CE_HeaderSection) {
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
@@ -29,6 +38,13 @@ public:
         const QPalette& palette = option->palette;
         painter->save();
         painter->fillRect(r, palette.button());
+        if (pressed) {
+            // Pressed in: flat, framed by the shadow colour all round.
+            painter->setPen(palette.color(QPalette::Mid));
+            painter->drawRect(r.adjusted(0, 0, -1, -1));
+            painter->restore();
+            return;
+        }
         // Outer top-left stays face; white inside it; shadow lines bottom and right.
         painter->setPen(palette.color(QPalette::Light));
         painter->drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);

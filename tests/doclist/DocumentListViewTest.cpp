@@ -258,16 +258,25 @@ TEST_F(DocumentListViewTest, AHeaderClickSortsAscendingByThatColumnEveryTime)
     AddRow("_a.doc", "100KB");
     AddRow("apple.doc", "20KB", false);
     ListView1.SetSelected(0, true);
+    ListView1.resize(760, 200);
+    ListView1.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ListView1));
+    const auto clickHeader = [this](int column) {
+        QHeaderView* header = ListView1.header();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 20, header->height() / 2));
+    };
 
-    emit ListView1.header()->sectionClicked(0);
+    clickHeader(0);
     EXPECT_EQ(ListView1.SortColumn(), 0);
     EXPECT_EQ(Captions(), (std::vector<std::string>{"apple.doc", "z.doc", "_a.doc"}));
     EXPECT_EQ(Checks(), (std::vector<bool>{false, true, true}));
     EXPECT_TRUE(ListView1.IsSelected(1)) << "the selection moves with its row";
 
-    ListView1.ListView1ColumnClick(2);
+    clickHeader(2);
+    EXPECT_EQ(ListView1.SortColumn(), 2);
     EXPECT_EQ(Captions(), (std::vector<std::string>{"_a.doc", "apple.doc", "z.doc"}));
-    ListView1.ListView1ColumnClick(2);
+    clickHeader(2);
     EXPECT_EQ(Captions(), (std::vector<std::string>{"_a.doc", "apple.doc", "z.doc"}));
 
     AddRow("b.doc", "1KB");

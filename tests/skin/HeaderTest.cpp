@@ -1,6 +1,7 @@
 #include "skin/ListHeader.h"
 
 #include <QHeaderView>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -55,6 +56,28 @@ TEST_F(ListHeaderTest, ResizingAColumnRepaintsTheFace)
     const QImage image = Grab();
     EXPECT_EQ(image.pixel(170, image.height() / 2), Face.rgb());
     EXPECT_EQ(image.pixel(Header->sectionPosition(1) + 60, image.height() / 2), Face.rgb());
+}
+
+TEST_F(ListHeaderTest, APressedSectionSinksUntilTheButtonComesUp)
+{
+    Header->setSectionsClickable(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&List));
+    const int left = Header->sectionPosition(1);
+    const int middle = Header->height() / 2;
+    const QPoint inside(left + 30, middle);
+    const QRgb shadow = Header->palette().color(QPalette::Mid).rgb();
+    const QRgb light = Header->palette().color(QPalette::Light).rgb();
+
+    QTest::mousePress(Header->viewport(), Qt::LeftButton, {}, inside);
+    const QImage pressed = Grab();
+    EXPECT_EQ(pressed.pixel(left, middle), shadow) << "framed in the shadow colour";
+    EXPECT_EQ(pressed.pixel(left + 1, middle), Face.rgb()) << "no raised edge";
+    EXPECT_EQ(pressed.pixel(left - 10, middle), Face.rgb()) << "its neighbour stays raised";
+
+    QTest::mouseRelease(Header->viewport(), Qt::LeftButton, {}, inside);
+    const QImage released = Grab();
+    EXPECT_EQ(released.pixel(left, middle), Face.rgb());
+    EXPECT_EQ(released.pixel(left + 1, middle), light);
 }
 
 } // namespace
