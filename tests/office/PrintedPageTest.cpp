@@ -1,6 +1,7 @@
 // Pages as their author saw them: Word's fonts, no note icons, Word's lengths. The
 // documents are written here as RTF, which Word and the office both read, so each one
 // holds exactly what a test needs.
+#include "PrintComparison.h"
 #include "support/WordTestSupport.h"
 
 #include "graphics/ClipboardPictures.h"
@@ -140,22 +141,28 @@ TEST_F(PrintedPage, CalibriTextLaysOutOnThePagesCalibrisMetricsGive)
     EXPECT_EQ(FWord->PageCount(), 3);
 }
 
-TEST_F(PrintedPage, ACommentLeavesNoMarkOnThePage)
+// One line of text with a comment anchored inside "paragraph", or the same line without it.
+RtfDocument CommentedLine(bool withComment)
 {
-    // The same text with and without a comment anchored inside "paragraph": the page must
-    // be the same, the word whole, and the office's PDF free of annotations.
-    const std::string text = "A comment is anchored in the middle of this para";
     const std::string comment =
         "{\\*\\atnid AU}{\\*\\atnauthor Author}\\chatn{\\*\\annotation{\\*\\atndate 0}\\pard\\plain A remark\\par}";
-    RtfDocument plain, commented;
-    plain.body = "\\pard\\plain\\fs22 " + text + "graph and of the page.\\par\n";
-    commented.body = "\\pard\\plain\\fs22 " + text + comment + "graph and of the page.\\par\n";
+    RtfDocument rtf;
+    rtf.body = "\\pard\\plain\\fs22 A comment is anchored in the middle of this para" +
+               (withComment ? comment : std::string()) + "graph and of the page.\\par\n";
+    return rtf;
+}
+
+TEST_F(PrintedPage, ACommentLeavesNoMarkOnThePage)
+{
+    // The same text with and without a comment: the page must be the same, the word whole,
+    // and the office's PDF free of annotations.
+    const RtfDocument plain = CommentedLine(false), commented = CommentedLine(true);
 
     OpenAtPage(plain, "plain.doc", 1);
     const TBitmap expected = Picture();
     OpenAtPage(commented, "commented.doc", 1);
     const TBitmap actual = Picture();
-    const std::vector<char>& pdf = Pdf()->Bytes();
+    const std::shared_ptr<const PdfDocument> pdf = Pdf();
 
     // The comment's anchor splits the line's text, which may move the glyphs after it by a
     // fraction of a pixel, so the line holds the same ink rather than the same pixels; an
@@ -173,7 +180,7 @@ TEST_F(PrintedPage, ACommentLeavesNoMarkOnThePage)
     for (int y = 0; y < expected.Height(); ++y)
         for (int x = 0; (y < top - 1 || y > bottom) && x < expected.Width(); ++x)
             ASSERT_EQ(actual.Pixel(x, y), expected.Pixel(x, y)) << x << ", " << y;
-    EXPECT_EQ(std::string(pdf.begin(), pdf.end()).find("/Annot"), std::string::npos);
+    EXPECT_EQ(std::string(pdf->Bytes().begin(), pdf->Bytes().end()).find("/Annot"), std::string::npos);
 }
 
 TEST_F(PrintedPage, LengthsAreWordsTwips)
@@ -191,6 +198,24 @@ TEST_F(PrintedPage, LengthsAreWordsTwips)
     EXPECT_EQ(setup.Get("BottomMargin").AsDouble(), 56.7);
     EXPECT_EQ(setup.Get("PageWidth").AsDouble(), 595.3);
     EXPECT_EQ(setup.Get("PageHeight").AsDouble(), 841.9);
+}
+
+TEST_F(PrintedPage, PagesShowWhatTheOfficesPrintShows)
+{
+    // The office's own print of each page beside our picture, both drawn at 72 dpi: Word's
+    // fonts (60316.dotx is set in Calibri), headers, floating pictures with comments, and a
+    // comment anchored in a word, which a note icon would cover.
+    CommentedLine(true).Write(FFolder.Entry("commented.doc"));
+    for (const std::string& path : {CorpusFile("60316.dotx"), CorpusFile("Headers.docx"),
+                                    CorpusFile("FloatingPictures.doc"), FFolder.Entry("commented.doc")}) {
+        SCOPED_TRACE(path);
+        const auto pages = CompareWithPrint(FWord->session, path, FFolder.Path());
+        EXPECT_FALSE(pages.empty());
+        for (const PrintedPageComparison& page : pages) {
+            EXPECT_TRUE(page.sameSize) << "page " << page.page;
+            EXPECT_LE(page.difference, PrintMatchLimit) << "page " << page.page;
+        }
+    }
 }
 
 } // namespace
