@@ -85,7 +85,7 @@ std::shared_ptr<OfficeDocument> Load(const std::shared_ptr<OfficeSession>& sessi
 
     Reference<css::lang::XComponent> component;
     std::string rejection;
-    session->Run(session->Generation(), [&] {
+    session->Run(session->Generation(), "while the document was opened", [&] {
         component = session->Instance().Desktop()->loadComponentFromURL(url, "_blank", 0, LoadArguments());
         if (!component.is())
             return;

@@ -104,11 +104,11 @@ OfficeDocument::~OfficeDocument()
     }
 }
 
-void OfficeDocument::Run(const std::function<void()>& work)
+void OfficeDocument::Run(const std::string& activity, const std::function<void()>& work)
 {
     if (FClosed)
         throw EOleException("The document " + FPath + " is closed");
-    FSession->Run(FGeneration, work);
+    FSession->Run(FGeneration, activity, work);
 }
 
 void OfficeDocument::Check()
@@ -122,7 +122,7 @@ int OfficeDocument::PageCount()
 {
     Check();
     if (FPageCount < 0)
-        Run([&] {
+        Run("while the pages were counted", [&] {
             // The office lays a document out in the background after loading, and the
             // view cursor only sees the pages laid out so far. The view's PageCount lays
             // out the whole document first, so it is the count the PDF export will have.
@@ -148,7 +148,7 @@ PageMetrics OfficeDocument::MetricsOfPage(int page)
         return it->second;
     const int pageCount = PageCount();
     PageMetrics metrics;
-    Run([&] {
+    Run("while the page setup of page " + std::to_string(page) + " was read", [&] {
         const OUString styleName = PageStyleOfPage(ViewCursor(FModel), page, pageCount);
 
         Reference<css::style::XStyleFamiliesSupplier> families(FModel, UNO_QUERY_THROW);
@@ -181,7 +181,8 @@ TMetafile OfficeDocument::PictureOfPage(int page)
     Check();
     if (!FPdf) {
         rtl::Reference<MemoryOutputStream> stream(new MemoryOutputStream);
-        Run([&] {
+        // The first page asked for has the office draw them all.
+        Run("while page " + std::to_string(page) + " was drawn", [&] {
             const auto arguments = Props({
                 Prop("FilterName", css::uno::Any(OUString("writer_pdf_Export"))),
                 Prop("OutputStream", css::uno::Any(Reference<css::io::XOutputStream>(stream.get()))),
@@ -207,13 +208,19 @@ void OfficeDocument::Close()
     FClosed = true;
     if (FSession->Generation() != FGeneration || !FSession->Alive())
         return;
-    FSession->Run(FGeneration, [&] {
-        Reference<css::util::XCloseable> closeable(FModel, css::uno::UNO_QUERY);
-        if (closeable.is())
-            closeable->close(true);
-        else
-            FModel->dispose();
-    });
+    try {
+        FSession->Run(FGeneration, "while the document was closed", [&] {
+            Reference<css::util::XCloseable> closeable(FModel, css::uno::UNO_QUERY);
+            if (closeable.is())
+                closeable->close(true);
+            else
+                FModel->dispose();
+        });
+    } catch (const EOleException& error) {
+        // An office that dies or stops while closing takes the document with it.
+        if (error.Error() != OleError::ServerUnavailable)
+            throw;
+    }
     FModel.clear();
 }
 

@@ -50,7 +50,7 @@ public:
     void Check();
 
 private:
-    void Run(const std::function<void()>& work);
+    void Run(const std::string& activity, const std::function<void()>& work);
 
     std::shared_ptr<OfficeSession> FSession;
     unsigned FGeneration;

@@ -2,6 +2,7 @@
 
 #include "office/FileUrl.h"
 #include "office/OfficeLocale.h"
+#include "office/ProcessSample.h"
 #include "office/UnoBootstrap.h"
 #include "office/UnoText.h"
 #include "platform/automation/EOleException.h"
@@ -246,6 +247,9 @@ void OfficeInstance::Connect(const OfficeOptions& options)
             throw EOleException("The office cannot be started: it did not accept a connection within " +
                                 std::to_string(options.startTimeLimit.count() / 1000) + " s");
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // A start is a wait on the office like any call: the caller's hook goes on.
+        if (options.whileCallWaits)
+            options.whileCallWaits(OfficeWait{ProcessStopped(FProcess->Pid())});
     }
 }
 

@@ -1,19 +1,33 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace paginox {
+
+// What a caller waiting on the office is told at each short wait.
+struct OfficeWait final {
+    bool officeStopped = false; // the office process is stopped (SIGSTOP) and cannot go on
+};
 
 // How the office engine starts and guards the office; the defaults suit a desktop run.
 struct OfficeOptions final {
     std::string programPath = "/usr/lib/libreoffice/program/soffice.bin";
     // The version recorded in a fresh profile, so the office skips its first-start work.
     std::string productVersion = "7.4";
-    // A call to the office that runs longer than this is taken as a hang: the office is ended.
-    std::chrono::milliseconds callTimeLimit{60000};
+    // An office that uses no processor time for this long during a call is stopped or
+    // stuck: it is ended. A busy office is left to work.
+    std::chrono::milliseconds stallLimit{30000};
+    // No call may take longer than this, however busy the office is: a document made
+    // never to finish.
+    std::chrono::milliseconds callCeiling{600000};
     // From starting the program to a working connection.
     std::chrono::milliseconds startTimeLimit{30000};
+    // Runs on the calling thread between short waits while a call or a start waits on
+    // the office: the window keeps its events flowing, the command line hears its
+    // signals. Whatever it throws abandons the call: the office is ended first.
+    std::function<void(const OfficeWait&)> whileCallWaits;
 };
 
 } // namespace paginox

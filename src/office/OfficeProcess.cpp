@@ -173,7 +173,7 @@ std::string OfficeProcess::Describe()
     if (WIFEXITED(*status))
         return "exited with status " + std::to_string(WEXITSTATUS(*status));
     if (WIFSIGNALED(*status))
-        return "was ended by signal " + std::to_string(WTERMSIG(*status)) + " (" + strsignal(WTERMSIG(*status)) + ")";
+        return "ended with signal " + std::to_string(WTERMSIG(*status)) + " (" + strsignal(WTERMSIG(*status)) + ")";
     return "ended";
 }
 

@@ -1,12 +1,14 @@
 #include "office/OfficeSession.h"
 
 #include "office/OfficeInstance.h"
+#include "office/ProcessSample.h"
 #include "office/UnoText.h"
 #include "platform/automation/EOleException.h"
 
 #include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/uno/Exception.hpp>
 
+#include <cstdio>
 
 namespace paginox {
 
@@ -14,6 +16,36 @@ namespace {
 
 constexpr std::chrono::milliseconds TerminateLimit{5000};
 constexpr std::chrono::milliseconds DyingLimit{1000};
+// How long the calling thread waits between calls of its hook: short enough for a
+// window to stay smooth and a second Ctrl+C to be heard at once.
+constexpr std::chrono::milliseconds CallTick{25};
+
+std::string Seconds(std::chrono::milliseconds duration)
+{
+    char text[32];
+    if (duration.count() % 1000 == 0)
+        std::snprintf(text, sizeof text, "%lld s", static_cast<long long>(duration.count() / 1000));
+    else
+        std::snprintf(text, sizeof text, "%.1f s", static_cast<double>(duration.count()) / 1000);
+    return text;
+}
+
+std::string Joined(const std::string& activity)
+{
+    return activity.empty() ? std::string() : " " + activity;
+}
+
+// Clears a flag when the scope ends.
+class FlagScope final {
+public:
+    explicit FlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~FlagScope() { FFlag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& FFlag;
+};
 
 } // namespace
 
@@ -38,6 +70,14 @@ void OfficeSession::KillOffice()
         FInstance->Process().Kill();
 }
 
+// A dead office's process and profile go at once, not at the next start or at Quit.
+void OfficeSession::DropInstance()
+{
+    std::unique_ptr<OfficeInstance> dead;
+    std::lock_guard lock(FInstanceMutex);
+    dead = std::move(FInstance);
+}
+
 bool OfficeSession::Alive()
 {
     return FInstance && FInstance->Process().Running();
@@ -46,61 +86,90 @@ bool OfficeSession::Alive()
 void OfficeSession::Check(unsigned generation)
 {
     if (FQuit)
-        throw EOleException("The office has been quit");
+        throw EOleException("The office has been quit", OleError::ServerUnavailable);
     if (generation != FGeneration)
-        throw EOleException("The office that held this document has stopped; the document is closed");
+        throw EOleException("The office that held this document has stopped; the document is closed",
+                            OleError::ServerUnavailable);
     if (!Alive())
-        Fail("before the call");
+        Fail("");
 }
 
-void OfficeSession::Run(unsigned generation, const std::function<void()>& work)
+// The hook may run the window's events, and one of them may reach for the office: the
+// office serves one call at a time, and the call under way owns it until it returns.
+void OfficeSession::RefuseNested() const
 {
+    if (FCalling)
+        throw EOleException("The office is busy with another call and cannot take this one now");
+}
+
+void OfficeSession::Run(unsigned generation, const std::string& activity, const std::function<void()>& work)
+{
+    RefuseNested();
     Check(generation);
+    const FlagScope calling(FCalling);
     try {
-        Watchdog::Scope guard(FWatchdog, FOptions.callTimeLimit);
-        work();
+        const Watchdog::Scope guard(FWatchdog, {FOptions.stallLimit, FOptions.callCeiling}, ProcessId());
+        Await(work);
     } catch (const css::lang::DisposedException& e) {
         // Most often the connection broke because the office is ending: give it a moment
         // to be reaped, so the error says so and the next open starts a new office.
         if (FInstance)
             FInstance->Process().WaitFor(DyingLimit);
-        if (FWatchdog.Fired() || !Alive())
-            Fail("during the call");
+        if (FWatchdog.Fired() != Watchdog::Verdict::None || !Alive())
+            Fail(activity);
         throw EOleException("The office reported an error: " + ToUtf8(e.Message));
     } catch (const css::uno::Exception& e) {
-        if (FWatchdog.Fired() || !Alive())
-            Fail("during the call");
+        if (FWatchdog.Fired() != Watchdog::Verdict::None || !Alive())
+            Fail(activity);
         throw EOleException("The office reported an error: " + ToUtf8(e.Message));
     }
 }
 
-void OfficeSession::Fail(const std::string& when)
+void OfficeSession::Await(const std::function<void()>& work)
 {
-    std::string reason;
-    if (FWatchdog.Fired())
-        reason = "did not answer within " + std::to_string(FOptions.callTimeLimit.count()) + " ms and was ended";
-    else if (FInstance)
-        reason = FInstance->Process().Describe();
-    else
-        reason = "is not running";
-    // A dead office's process and profile go at once, not at the next start or at Quit.
-    std::unique_ptr<OfficeInstance> dead;
-    {
-        std::lock_guard lock(FInstanceMutex);
-        dead = std::move(FInstance);
+    FCallThread.Start(work);
+    while (!FCallThread.WaitFor(CallTick)) {
+        if (!FOptions.whileCallWaits)
+            continue;
+        try {
+            FOptions.whileCallWaits(OfficeWait{ProcessStopped(ProcessId())});
+        } catch (...) {
+            // The caller gives up on the call: end the office, whose death ends the call,
+            // and clean up before the reason goes on.
+            KillOffice();
+            FCallThread.Wait();
+            DropInstance();
+            throw;
+        }
     }
-    throw EOleException("The office " + reason + " (" + when + ")");
+    FCallThread.Finish();
+}
+
+void OfficeSession::Fail(const std::string& activity)
+{
+    std::string what;
+    switch (FWatchdog.Fired()) {
+    case Watchdog::Verdict::Stalled:
+        what = "stopped responding" + Joined(activity) + ": it used no processor time for " +
+               Seconds(FOptions.stallLimit) + " and was ended";
+        break;
+    case Watchdog::Verdict::OverCeiling:
+        what = "did not finish within " + Seconds(FOptions.callCeiling) + Joined(activity) + ", and was ended";
+        break;
+    case Watchdog::Verdict::None:
+        what = (FInstance ? FInstance->Process().Describe() : std::string("is not running")) + Joined(activity);
+        break;
+    }
+    DropInstance();
+    throw EOleException("The office " + what, OleError::ServerUnavailable);
 }
 
 void OfficeSession::Restart()
 {
     if (FQuit)
-        throw EOleException("The office has been quit");
-    {
-        std::unique_ptr<OfficeInstance> old;
-        std::lock_guard lock(FInstanceMutex);
-        old = std::move(FInstance);
-    } // the dead office's profile goes before a new one is made
+        throw EOleException("The office has been quit", OleError::ServerUnavailable);
+    RefuseNested();
+    DropInstance(); // the dead office's profile goes before a new one is made
     auto instance = std::make_unique<OfficeInstance>(FOptions);
     std::lock_guard lock(FInstanceMutex);
     FInstance = std::move(instance);
@@ -112,20 +181,22 @@ void OfficeSession::Quit()
     if (FQuit)
         return;
     FQuit = true;
+    if (FCalling) {
+        // Quit from inside the hook: the call under way still uses the office, so end
+        // the office and let that call fail and clean up.
+        KillOffice();
+        return;
+    }
     if (FInstance && FInstance->Process().Running()) {
         try {
-            Watchdog::Scope guard(FWatchdog, TerminateLimit);
+            const Watchdog::Scope guard(FWatchdog, {TerminateLimit, TerminateLimit}, ProcessId());
             FInstance->Terminate();
         } catch (const css::uno::Exception&) {
             // a dying office: killed below
         }
         FInstance->Process().WaitFor(TerminateLimit);
     }
-    std::unique_ptr<OfficeInstance> old;
-    {
-        std::lock_guard lock(FInstanceMutex);
-        old = std::move(FInstance);
-    }
+    DropInstance();
     ++FGeneration;
 }
 

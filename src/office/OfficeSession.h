@@ -1,11 +1,13 @@
 #pragma once
 
+#include "office/CallThread.h"
 #include "office/OfficeOptions.h"
 #include "office/Watchdog.h"
 
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <sys/types.h>
 
 namespace paginox {
@@ -26,8 +28,11 @@ public:
     // Counts the offices started; objects of an earlier office are dead.
     unsigned Generation() const { return FGeneration; }
 
-    // Runs work against the office of the given generation.
-    void Run(unsigned generation, const std::function<void()>& work);
+    // Runs work against the office of the given generation on the session's call
+    // thread, while this thread waits in short ticks and calls the options' hook.
+    // The activity completes "The office ... while ..." in messages ("page 4 was
+    // drawn"). A call made from inside the hook, while another waits, is refused.
+    void Run(unsigned generation, const std::string& activity, const std::function<void()>& work);
     // Raises what Run would before calling: for answers kept from an earlier call, so
     // that a dead office fails every call alike.
     void Check(unsigned generation);
@@ -47,14 +52,19 @@ public:
     std::string ProfileFolder() const;
 
 private:
-    [[noreturn]] void Fail(const std::string& what);
+    void RefuseNested() const;
+    void Await(const std::function<void()>& work);
+    [[noreturn]] void Fail(const std::string& activity);
     void KillOffice();
+    void DropInstance();
 
     OfficeOptions FOptions;
     std::unique_ptr<OfficeInstance> FInstance;
     unsigned FGeneration = 0;
     bool FQuit = false;
+    bool FCalling = false; // a call waits on the office
     std::mutex FInstanceMutex; // between the watchdog's kill and replacing the instance
+    CallThread FCallThread;
     Watchdog FWatchdog; // last: its thread may kill FInstance's process until it stops
 };
 

@@ -1,6 +1,22 @@
 #include "office/Watchdog.h"
 
+#include "office/ProcessSample.h"
+
+#include <algorithm>
+
 namespace paginox {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Often enough to see a stall within an eighth of its limit, seldom enough to cost nothing.
+std::chrono::milliseconds SamplePeriodFor(std::chrono::milliseconds stall)
+{
+    return std::clamp(stall / 8, std::chrono::milliseconds(10ms), std::chrono::milliseconds(1s));
+}
+
+} // namespace
 
 Watchdog::Watchdog(std::function<void()> onExpiry)
     : FOnExpiry(std::move(onExpiry)), FThread([this] { Run(); })
@@ -17,9 +33,9 @@ Watchdog::~Watchdog()
     FThread.join();
 }
 
-Watchdog::Scope::Scope(Watchdog& watchdog, std::chrono::milliseconds limit) : FWatchdog(watchdog)
+Watchdog::Scope::Scope(Watchdog& watchdog, Limits limits, pid_t process) : FWatchdog(watchdog)
 {
-    FWatchdog.Arm(limit);
+    FWatchdog.Arm(limits, process);
 }
 
 Watchdog::Scope::~Scope()
@@ -27,13 +43,19 @@ Watchdog::Scope::~Scope()
     FWatchdog.Disarm();
 }
 
-void Watchdog::Arm(std::chrono::milliseconds limit)
+void Watchdog::Arm(Limits limits, pid_t process)
 {
+    const std::optional<ProcessSample> start = SampleProcess(process);
     {
         std::lock_guard lock(FMutex);
         FArmed = true;
-        FFired = false;
-        FDeadline = std::chrono::steady_clock::now() + limit;
+        FVerdict = Verdict::None;
+        FLimits = limits;
+        FProcess = process;
+        FPeriod = SamplePeriodFor(limits.stall);
+        FLastSample = std::chrono::steady_clock::now();
+        FWatched = FIdle = {};
+        FTicks = start ? start->processorTicks : 0;
     }
     FWake.notify_all();
 }
@@ -44,10 +66,10 @@ void Watchdog::Disarm()
     FArmed = false;
 }
 
-bool Watchdog::Fired()
+Watchdog::Verdict Watchdog::Fired()
 {
     std::lock_guard lock(FMutex);
-    return FFired;
+    return FVerdict;
 }
 
 void Watchdog::Run()
@@ -58,13 +80,35 @@ void Watchdog::Run()
             FWake.wait(lock);
             continue;
         }
-        if (FWake.wait_until(lock, FDeadline) == std::cv_status::timeout && FArmed &&
-            std::chrono::steady_clock::now() >= FDeadline) {
-            FArmed = false;
-            FFired = true;
-            FOnExpiry();
-        }
+        if (FWake.wait_until(lock, FLastSample + FPeriod) == std::cv_status::timeout && FArmed)
+            Sample();
     }
+}
+
+// Called with the lock held, once a period has passed.
+void Watchdog::Sample()
+{
+    const auto now = std::chrono::steady_clock::now();
+    // A late wake-up means our own process was held up; that time is nobody's.
+    const auto passed = std::min<std::chrono::nanoseconds>(now - FLastSample, 2 * FPeriod);
+    FLastSample = now;
+    FWatched += passed;
+    const std::optional<ProcessSample> sample = SampleProcess(FProcess);
+    if (sample && sample->processorTicks == FTicks)
+        FIdle += passed;
+    else
+        FIdle = {};
+    if (sample)
+        FTicks = sample->processorTicks;
+
+    if (FIdle >= FLimits.stall)
+        FVerdict = Verdict::Stalled;
+    else if (FWatched >= FLimits.ceiling)
+        FVerdict = Verdict::OverCeiling;
+    else
+        return;
+    FArmed = false;
+    FOnExpiry();
 }
 
 } // namespace paginox

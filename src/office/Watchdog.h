@@ -2,26 +2,35 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
+#include <sys/types.h>
 #include <thread>
 
 namespace paginox {
 
-// Ends a call that runs past its limit: a thread that, once armed, runs the given
-// action (killing the office) when the limit passes before the call disarms it. The
-// thread only acts; every call into the office stays on the caller's thread.
+// Tells a busy office from a hung one while a call waits on it: a thread that, once
+// armed, samples the office's processor time and runs the given action (ending the
+// office) when the office has used none for the stall limit, or when the call passes
+// its ceiling. The thread only watches and acts; the call runs elsewhere.
 class Watchdog final {
 public:
+    struct Limits {
+        std::chrono::milliseconds stall;   // no processor time for this long: stopped or stuck
+        std::chrono::milliseconds ceiling; // the longest any call may take
+    };
+    enum class Verdict { None, Stalled, OverCeiling };
+
     explicit Watchdog(std::function<void()> onExpiry);
     ~Watchdog();
     Watchdog(const Watchdog&) = delete;
     Watchdog& operator=(const Watchdog&) = delete;
 
-    // Keeps the watchdog armed for a scope.
+    // Keeps the watchdog armed over one process for a scope.
     class Scope final {
     public:
-        Scope(Watchdog& watchdog, std::chrono::milliseconds limit);
+        Scope(Watchdog& watchdog, Limits limits, pid_t process);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
@@ -30,19 +39,28 @@ public:
         Watchdog& FWatchdog;
     };
 
-    // Whether the action ran since the last Arm.
-    bool Fired();
+    // Why the action ran since the last Arm, if it did.
+    Verdict Fired();
 
 private:
-    void Arm(std::chrono::milliseconds limit);
+    void Arm(Limits limits, pid_t process);
     void Disarm();
     void Run();
+    void Sample();
 
     std::function<void()> FOnExpiry;
     std::mutex FMutex;
     std::condition_variable FWake;
-    bool FArmed = false, FFired = false, FStopping = false;
-    std::chrono::steady_clock::time_point FDeadline;
+    bool FArmed = false, FStopping = false;
+    Verdict FVerdict = Verdict::None;
+    Limits FLimits{};
+    pid_t FProcess = -1;
+    std::chrono::milliseconds FPeriod{};
+    std::chrono::steady_clock::time_point FLastSample;
+    // Watched time counts only what the watchdog saw pass, so a pause of our own
+    // process (Ctrl+Z) is not blamed on the office.
+    std::chrono::nanoseconds FWatched{}, FIdle{};
+    std::uint64_t FTicks = 0;
     std::thread FThread; // last: starts once the state above exists
 };
 

@@ -45,7 +45,7 @@ private:
 std::string OfficeSetting(OfficeSession& session, const char* node, const char* name)
 {
     std::string text;
-    session.Run(session.Generation(), [&] {
+    session.Run(session.Generation(), "", [&] {
         const auto provider = css::configuration::theDefaultProvider::get(session.Instance().Context());
         const css::uno::Any path(css::beans::NamedValue("nodepath", css::uno::Any(OUString::createFromAscii(node))));
         const css::uno::Reference<css::container::XNameAccess> settings(

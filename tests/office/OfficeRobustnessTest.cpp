@@ -124,7 +124,7 @@ TEST(OfficeSafety, MacroDocumentsOpenWithMacrosForbidden)
         SCOPED_TRACE(name);
         const auto document = LoadWordDocument(session, CorpusFile(name));
         bool allowed = true;
-        session->Run(session->Generation(), [&] {
+        session->Run(session->Generation(), "", [&] {
             css::uno::Reference<css::document::XEmbeddedScripts> scripts(document->Model(), css::uno::UNO_QUERY_THROW);
             allowed = scripts->getAllowMacroExecution();
         });
@@ -240,32 +240,6 @@ TEST(OfficeProcessHandling, AnOfficeDyingUnderAWriteCannotEndUsWithSigpipe)
     ASSERT_FALSE(threads.empty());
     for (const auto& [name, blocked] : threads)
         EXPECT_TRUE(blocked) << name;
-}
-
-TEST(OfficeProcessHandling, HungOfficeIsEndedByTheWatchdog)
-{
-    OfficeOptions options;
-    options.callTimeLimit = 2000ms;
-    const WordUnderTest word(options);
-    const OleObject document = word.Open(CorpusFile("60329.docx"));
-    const pid_t office = word.session->ProcessId();
-    const std::string profile = word.session->ProfileFolder();
-    kill(office, SIGSTOP);
-    ASSERT_TRUE(Eventually([&] { return ProcessState(office) == 'T'; }));
-
-    const auto started = Clock::now();
-    try {
-        word.PageCount(); // the first count asks the office
-        ADD_FAILURE() << "a stopped office answered";
-    } catch (const EOleException& error) {
-        EXPECT_NE(error.Message().find("did not answer"), std::string::npos) << error.Message();
-    }
-    const auto elapsed = Clock::now() - started;
-    EXPECT_GE(elapsed, 1900ms);
-    EXPECT_LT(elapsed, 6s);
-    EXPECT_FALSE(ProcessExists(office));
-    EXPECT_FALSE(FolderExists(profile));
-    EXPECT_THROW(document.GetObject("PageSetup").Get("PageWidth"), EOleException);
 }
 
 TEST(OfficeProcessHandling, NothingRemainsWhenOurProcessOrItsWholeGroupIsKilled)

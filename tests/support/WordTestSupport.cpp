@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace paginox::test {
 
@@ -65,6 +66,25 @@ bool ProcessExists(pid_t pid)
         return false;
     // A zombie waiting for its reaper has ended all the same.
     return ProcessState(pid) != 'Z';
+}
+
+bool StopProcess(pid_t pid)
+{
+    if (kill(pid, SIGSTOP) != 0)
+        return false;
+    const auto allStopped = [pid] {
+        std::error_code error;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error))
+            if (const char state = ProcessState(std::stoi(task.path().filename().string())); state != 'T' && state != 't')
+                return false;
+        return !error;
+    };
+    for (int tries = 0; tries < 500; ++tries) {
+        if (allStopped())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }
 
 bool FolderExists(const std::string& path)

@@ -45,6 +45,9 @@ bool Eventually(Condition condition, std::chrono::milliseconds limit = std::chro
 bool ProcessExists(pid_t pid);
 // The state letter of /proc/<pid>/stat ('T' when stopped), or '?' when there is none.
 char ProcessState(pid_t pid);
+// Stops the process with SIGSTOP and waits until every thread of it has stopped: a loaded
+// machine may let a thread run on for a while, long enough to answer a call.
+bool StopProcess(pid_t pid);
 bool FolderExists(const std::string& path);
 // Pixels darker than mid grey, in the whole bitmap or in [left, right) x [top, bottom).
 int DarkPixels(const TBitmap& bitmap);
