@@ -4,10 +4,11 @@
 #include "conversion/Converter.h"
 #include "conversion/PageHolders.h"
 #include "doclist/DocumentListView.h"
+#include "platform/QtText.h"
 #include "platform/dialogs/Dialogs.h"
 #include "settings/TForm2.h"
-#include "skin/FramePictures.h"
 #include "skin/Fonts.h"
+#include "skin/FramePictures.h"
 #include "skin/ListHeader.h"
 #include "skin/TImgBtn.h"
 #include "skin/WindowDrag.h"
@@ -39,7 +40,7 @@ TForm1::TForm1(Dialogs& dialogs, Shell& shell, const RegionalSettings& regional,
       FShell(shell),
       FRegional(regional),
       FServers(servers),
-      FProgramFolder(QCoreApplication::applicationDirPath().toLocal8Bit().toStdString())
+      FProgramFolder(FromQt(QCoreApplication::applicationDirPath()))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Paginox 2.6"));

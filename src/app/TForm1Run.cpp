@@ -1,6 +1,7 @@
 // The window as the conversion run sees it: status line, progress bar, messages.
 #include "app/TForm1.h"
 
+#include "platform/QtText.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/shell/Shell.h"
 
@@ -22,7 +23,7 @@ void TForm1::ProcessMessages()
 
 void TForm1::SetStatus(const std::string& text)
 {
-    Label1->setText(QString::fromLocal8Bit(text));
+    Label1->setText(ToQt(text));
     // The label grows to the right from its place.
     Label1->adjustSize();
     Label1->repaint();

@@ -4,6 +4,7 @@
 #include "app/Artwork.h"
 #include "app/TForm1Handle.h"
 #include "conversion/Converter.h"
+#include "platform/QtText.h"
 #include "platform/paths/Paths.h"
 #include "platform/shell/Shell.h"
 #include "settings/TForm2.h"
@@ -152,7 +153,7 @@ void TForm1::SpeedButton13Click()
 {
     // A missing help file is not worth the desktop's "cannot open" message either.
     const std::string path = HelpFilePath();
-    if (QFileInfo::exists(QString::fromLocal8Bit(path)))
+    if (QFileInfo::exists(ToQt(path)))
         FShell.Open(path);
 }
 

@@ -1,12 +1,9 @@
 #include "doclist/DocumentItem.h"
 
 #include "doclist/DocumentListView.h"
+#include "platform/QtText.h"
 
 namespace paginox {
-
-namespace {
-QString ToQt(const std::string& text) { return QString::fromLocal8Bit(text); }
-}
 
 DocumentItem::DocumentItem(const DocumentEntry& entry) : QTreeWidgetItem(UserType)
 {
@@ -22,7 +19,7 @@ DocumentItem::DocumentItem(const DocumentEntry& entry) : QTreeWidgetItem(UserTyp
 void DocumentItem::setData(int column, int role, const QVariant& value)
 {
     if (column == 0 && (role == Qt::EditRole || role == Qt::DisplayRole))
-        FEntry.Caption = value.toString().toLocal8Bit().toStdString();
+        FEntry.Caption = FromQt(value.toString());
     QTreeWidgetItem::setData(column, role, value);
 }
 

@@ -1,5 +1,6 @@
 #include "settings/TForm2.h"
 
+#include "platform/QtText.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/FileSystemName.h"
 #include "platform/paths/Paths.h"
@@ -57,8 +58,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int left)
     return button;
 }
 
-std::string FromQt(const QString& text) { return text.toLocal8Bit().toStdString(); }
-
 } // namespace
 
 TForm2::TForm2(Dialogs& dialogs, Shell& shell, const RegionalSettings& regional, QWidget* parent)
@@ -91,7 +90,7 @@ void TForm2::CreateControls()
 
     LabeledEdit1 = new TLabeledEdit(this);
     LabeledEdit1->setFrame(false);
-    LabeledEdit1->setText(QString::fromLocal8Bit(DefaultScale()));
+    LabeledEdit1->setText(ToQt(DefaultScale()));
     LabeledEdit1->EditLabel()->setText(QStringLiteral("Quality && Size:  "));
     MakeTransparent(LabeledEdit1->EditLabel(), true);
     LabeledEdit1->Place(64, 52, 121, 21);
@@ -102,7 +101,7 @@ void TForm2::CreateControls()
 
     LabeledEdit2 = new TLabeledEdit(this);
     LabeledEdit2->setFrame(false);
-    LabeledEdit2->setText(QString::fromLocal8Bit(DefaultOutputFolder()));
+    LabeledEdit2->setText(ToQt(DefaultOutputFolder()));
     LabeledEdit2->EditLabel()->setText(QStringLiteral("Output Path"));
     MakeTransparent(LabeledEdit2->EditLabel(), true);
     LabeledEdit2->Place(56, 116, 249, 21);
@@ -148,7 +147,7 @@ void TForm2::SpeedButton1Click()
 {
     const std::string folder = BrowseForFolder(FShell, "");
     if (!folder.empty())
-        LabeledEdit2->setText(QString::fromLocal8Bit(folder));
+        LabeledEdit2->setText(ToQt(folder));
 }
 
 void TForm2::Button1Click()
@@ -164,8 +163,8 @@ void TForm2::Button1Click()
 void TForm2::Button2Click()
 {
     // The defaults, not the texts the fields held when the dialog opened.
-    LabeledEdit1->setText(QString::fromLocal8Bit(DefaultScale()));
-    LabeledEdit2->setText(QString::fromLocal8Bit(DefaultOutputFolder()));
+    LabeledEdit1->setText(ToQt(DefaultScale()));
+    LabeledEdit2->setText(ToQt(DefaultOutputFolder()));
     reject();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/dialogs/QtDialogs.h"
 
+#include "platform/QtText.h"
 #include "platform/files/FileSystemName.h"
 
 #include <QApplication>
@@ -14,8 +15,6 @@
 namespace paginox {
 
 namespace {
-
-QString ToQt(const std::string& text) { return QString::fromLocal8Bit(text); }
 
 bool IsFile(const std::string& path)
 {

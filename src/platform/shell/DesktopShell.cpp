@@ -1,5 +1,6 @@
 #include "platform/shell/DesktopShell.h"
 
+#include "platform/QtText.h"
 #include "platform/files/FileSystemName.h"
 
 #include <QApplication>
@@ -11,14 +12,14 @@ namespace paginox {
 void DesktopShell::Open(const std::string& target)
 {
     // Detached: the handler may keep running after we end; a failure shows nothing.
-    QProcess::startDetached(QStringLiteral("xdg-open"), {QString::fromLocal8Bit(target)});
+    QProcess::startDetached(QStringLiteral("xdg-open"), {ToQt(target)});
 }
 
 std::string DesktopShell::ChooseFolder(const std::string& initialFolder)
 {
     const QString folder = QFileDialog::getExistingDirectory(
         QApplication::activeWindow(), QStringLiteral("Please Choose a Folder"),
-        QString::fromLocal8Bit(initialFolder), QFileDialog::ShowDirsOnly);
+        ToQt(initialFolder), QFileDialog::ShowDirsOnly);
     return FileSystemName(folder);
 }
 
