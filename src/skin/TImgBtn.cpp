@@ -49,19 +49,19 @@ void TImgBtn::SetEnabled(bool enabled)
 
 void TImgBtn::MouseEntered(const TWMMouse& msg)
 {
-    if (!Active() || FMouseInside)
+    if (!Active() || MouseInside())
         return;
-    FMouseInside = true;
-    SetPicture(FPressed ? FPicDown : FPicUp);
+    FState = Pressed() ? State::Pressed : State::Hover;
+    SetPicture(FState == State::Pressed ? FPicDown : FPicUp);
     if (OnMouseEnter)
         OnMouseEnter(msg);
 }
 
 void TImgBtn::MouseLeft(const TWMMouse& msg)
 {
-    if (!Active() || !FMouseInside)
+    if (!Active() || !MouseInside())
         return;
-    FMouseInside = false;
+    FState = Pressed() ? State::PressedOutside : State::Idle;
     SetPicture(FPic);
     if (OnMouseLeave)
         OnMouseLeave(msg);
@@ -82,8 +82,8 @@ void TImgBtn::mousePressEvent(QMouseEvent* event)
     event->accept();
     if (event->button() != Qt::LeftButton || !Active())
         return;
-    FPressed = true;
-    if (FMouseInside)
+    FState = MouseInside() ? State::Pressed : State::PressedOutside;
+    if (FState == State::Pressed)
         SetPicture(FPicDown);
     if (OnMouseDown)
         OnMouseDown(MessageOf(*event));
@@ -93,7 +93,7 @@ void TImgBtn::mouseMoveEvent(QMouseEvent* event)
 {
     // While a button is held the pointer is grabbed and no enter or leave
     // arrives, so crossing the edge is seen here.
-    if (!FPressed)
+    if (!Pressed())
         return;
     if (rect().contains(event->position().toPoint()))
         MouseEntered(MessageOf(*event));
@@ -111,8 +111,8 @@ void TImgBtn::mouseReleaseEvent(QMouseEvent* event)
         emit Click();
     if (!Active())
         return;
-    FPressed = false;
-    if (FMouseInside)
+    FState = MouseInside() ? State::Hover : State::Idle;
+    if (FState == State::Hover)
         SetPicture(FPicUp);
     if (OnMouseUp)
         OnMouseUp(MessageOf(*event));

@@ -35,8 +35,8 @@ public:
     bool Supported() const { return FSupported; }
     void SetSupported(bool supported) { FSupported = supported; }
 
-    bool MouseInside() const { return FMouseInside; }
-    bool Pressed() const { return FPressed; }
+    bool MouseInside() const { return FState == State::Hover || FState == State::Pressed; }
+    bool Pressed() const { return FState == State::Pressed || FState == State::PressedOutside; }
 
     TOnMouseEvent OnMouseEnter;
     TOnMouseEvent OnMouseLeave;
@@ -54,12 +54,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Where the pointer is and whether the left button went down on the button; it
+    // follows the mouse only while the button is enabled and Supported.
+    enum class State { Idle, Hover, Pressed, PressedOutside };
+
     bool Active() const { return FEnabled && FSupported; }
     void MouseEntered(const TWMMouse& msg);
     void MouseLeft(const TWMMouse& msg);
 
-    bool FMouseInside = false;
-    bool FPressed = false;
+    State FState = State::Idle;
     QImage FPic;
     QImage FPicDown;
     QImage FPicUp;
