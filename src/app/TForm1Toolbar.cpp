@@ -21,16 +21,19 @@ const char* const TForm1::HomePage = "https://paginox.example.org/";
 
 namespace {
 
-struct ButtonSpec {
+// One toolbar button: the field that holds it, its name, place, texts, picture and handler.
+struct ToolbarButton {
+    QToolButton* TForm1::*field;
     const char* name;
     int left;
     int width;
     const char* caption;
     const char* hint;
     const char* glyph;
+    void (TForm1::*click)();
 };
 
-QToolButton* NewSpeedButton(QWidget* parent, const ButtonSpec& layout)
+QToolButton* NewSpeedButton(QWidget* parent, const ToolbarButton& layout)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(layout.name));
@@ -65,29 +68,31 @@ QToolButton* NewSeparator(QWidget* parent, const char* name, int left)
 
 void TForm1::CreateToolbar()
 {
-    const ButtonSpec specs[] = {
-        {"SpeedButton3", 0, 49, "Add", "Add File", "add.png"},
-        {"SpeedButton4", 48, 49, "Adds", "Add Folder", "adds.png"},
-        {"SpeedButton20", 96, 49, "Remove", "Remove Selected", "remove.png"},
-        {"SpeedButton5", 144, 65, "Removes", "Remove All", "removes.png"},
-        {"SpeedButton6", 208, 49, "Check", "Select All", "check.png"},
-        {"SpeedButton10", 264, 49, "Setting", "Setting", "setting.png"},
-        {"SpeedButton11", 312, 57, "Convert", "Convert", "convert.png"},
-        {"SpeedButton1", 384, 49, "Stop", "Stop conversion", "stop.png"},
-        {"SpeedButton13", 440, 49, "Help", "Help", "help.png"},
-        {"SpeedButton14", 488, 49, "Home", "Homepage", "home.png"},
+    const ToolbarButton buttons[] = {
+        {&TForm1::SpeedButton3, "SpeedButton3", 0, 49, "Add", "Add File", "add.png",
+         &TForm1::SpeedButton3Click},
+        {&TForm1::SpeedButton4, "SpeedButton4", 48, 49, "Adds", "Add Folder", "adds.png",
+         &TForm1::SpeedButton4Click},
+        {&TForm1::SpeedButton20, "SpeedButton20", 96, 49, "Remove", "Remove Selected", "remove.png",
+         &TForm1::SpeedButton20Click},
+        {&TForm1::SpeedButton5, "SpeedButton5", 144, 65, "Removes", "Remove All", "removes.png",
+         &TForm1::SpeedButton5Click},
+        {&TForm1::SpeedButton6, "SpeedButton6", 208, 49, "Check", "Select All", "check.png",
+         &TForm1::SpeedButton6Click},
+        {&TForm1::SpeedButton10, "SpeedButton10", 264, 49, "Setting", "Setting", "setting.png",
+         &TForm1::SpeedButton10Click},
+        {&TForm1::SpeedButton11, "SpeedButton11", 312, 57, "Convert", "Convert", "convert.png",
+         &TForm1::SpeedButton11Click},
+        {&TForm1::SpeedButton1, "SpeedButton1", 384, 49, "Stop", "Stop conversion", "stop.png",
+         &TForm1::SpeedButton1Click},
+        {&TForm1::SpeedButton13, "SpeedButton13", 440, 49, "Help", "Help", "help.png",
+         &TForm1::SpeedButton13Click},
+        {&TForm1::SpeedButton14, "SpeedButton14", 488, 49, "Home", "Homepage", "home.png",
+         &TForm1::SpeedButton14Click},
     };
-    QToolButton** fields[] = {&SpeedButton3, &SpeedButton4, &SpeedButton20, &SpeedButton5,
-                              &SpeedButton6, &SpeedButton10, &SpeedButton11, &SpeedButton1,
-                              &SpeedButton13, &SpeedButton14};
-    void (TForm1::*handlers[])() = {
-        &TForm1::SpeedButton3Click, &TForm1::SpeedButton4Click, &TForm1::SpeedButton20Click,
-        &TForm1::SpeedButton5Click, &TForm1::SpeedButton6Click, &TForm1::SpeedButton10Click,
-        &TForm1::SpeedButton11Click, &TForm1::SpeedButton1Click, &TForm1::SpeedButton13Click,
-        &TForm1::SpeedButton14Click};
-    for (std::size_t i = 0; i < std::size(specs); ++i) {
-        *fields[i] = NewSpeedButton(Panel1, specs[i]);
-        Handle(*fields[i], &QToolButton::clicked, handlers[i]);
+    for (const ToolbarButton& button : buttons) {
+        this->*button.field = NewSpeedButton(Panel1, button);
+        Handle(this->*button.field, &QToolButton::clicked, button.click);
     }
 
     SpeedButton2 = new QToolButton(Panel1);
