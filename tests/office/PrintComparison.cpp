@@ -24,7 +24,7 @@ std::shared_ptr<const PdfDocument> Print(const std::shared_ptr<OfficeSession>& s
 {
     OUString url;
     osl::FileBase::getFileURLFromSystemPath(ToOUString(file), url);
-    session->Run(session->Generation(), [&] {
+    session->Run(session->Generation(), "while the document was printed", [&] {
         css::uno::Reference<css::view::XPrintable> printable(document.Model(), css::uno::UNO_QUERY_THROW);
         // Wait: print returns when the file is written.
         printable->print(Props({Prop("FileName", css::uno::Any(url)), Prop("Wait", css::uno::Any(true))}));
