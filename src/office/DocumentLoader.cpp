@@ -7,6 +7,7 @@
 #include "office/SilentInteractionHandler.h"
 #include "office/UnoProperties.h"
 #include "office/UnoText.h"
+#include "office/WordFormat.h"
 #include "platform/automation/EOleException.h"
 
 #include <com/sun/star/document/MacroExecMode.hpp>
@@ -14,7 +15,6 @@
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
 
-#include <array>
 #include <filesystem>
 
 namespace paginox {
@@ -32,26 +32,6 @@ private:
     std::string FReason;
 };
 
-// The filters that read a document as plain text: such a file is no Word document.
-bool IsPlainTextFilter(const OUString& filter)
-{
-    static constexpr std::array<const char*, 4> PlainText = {"Text", "Text (encoded)", "Text (StarWriter/Web)",
-                                                            "Text (encoded) (StarWriter/Web)"};
-    for (const char* name : PlainText)
-        if (filter.equalsAscii(name))
-            return true;
-    return false;
-}
-
-OUString FilterOf(const Reference<css::frame::XModel>& model)
-{
-    OUString filter;
-    for (const auto& argument : model->getArgs())
-        if (argument.Name == "FilterName")
-            argument.Value >>= filter;
-    return filter;
-}
-
 std::string CheckedFile(const std::string& path)
 {
     std::error_code error;
@@ -66,10 +46,12 @@ std::string CheckedFile(const std::string& path)
     return absolute.string();
 }
 
-css::uno::Sequence<css::beans::PropertyValue> LoadArguments()
+css::uno::Sequence<css::beans::PropertyValue> LoadArguments(const OUString& filter)
 {
     // AsTemplate false: a template opens as itself, as in Word, not as a new document.
+    // The filter is the one detected: the office must not choose another by the name.
     return Props({Prop("Hidden", css::uno::Any(true)),
+                  Prop("FilterName", css::uno::Any(filter)),
                   Prop("AsTemplate", css::uno::Any(false)),
                   Prop("ReadOnly", css::uno::Any(true)),
                   Prop("Silent", css::uno::Any(true)),
@@ -86,26 +68,27 @@ std::shared_ptr<OfficeDocument> Load(const std::shared_ptr<OfficeSession>& sessi
     Reference<css::lang::XComponent> component;
     std::string rejection;
     session->Run(session->Generation(), "while the document was opened", [&] {
-        component = session->Instance().Desktop()->loadComponentFromURL(url, "_blank", 0, LoadArguments());
+        const WordFormat format = DetectWordFormat(session->Instance().Context(), url);
+        if (format.filter.isEmpty()) {
+            rejection = format.refusal;
+            return;
+        }
+        component = session->Instance().Desktop()->loadComponentFromURL(url, "_blank", 0, LoadArguments(format.filter));
         if (!component.is())
             return;
         Reference<css::frame::XModel> model(component, css::uno::UNO_QUERY);
         Reference<css::lang::XServiceInfo> info(component, css::uno::UNO_QUERY);
-        if (!model.is() || !info.is() || !info->supportsService("com.sun.star.text.TextDocument") ||
-            info->supportsService("com.sun.star.text.WebDocument") ||
-            info->supportsService("com.sun.star.text.GlobalDocument"))
+        if (!model.is() || !info.is() || !info->supportsService("com.sun.star.text.TextDocument"))
             rejection = "it is not a text document";
         else if (model->getURL().isEmpty())
             rejection = "the office made a new document of it";
-        else if (IsPlainTextFilter(FilterOf(model)))
-            rejection = "the office reads it only as plain text";
         if (!rejection.empty())
             component->dispose();
     });
-    if (!component.is())
-        throw EOpenFailure("the office could not load it");
     if (!rejection.empty())
         throw EOpenFailure("it is not a Word document (" + rejection + ")");
+    if (!component.is())
+        throw EOpenFailure("the office could not load it");
     return std::make_shared<OfficeDocument>(session, component, file);
 }
 

@@ -74,7 +74,15 @@ void SeedProfile(const std::string& folder, const OfficeOptions& options)
     const std::string items =
         SetupItem("/org.openoffice.Setup/Product", "ooSetupLastVersion", options.productVersion) +
         SetupItem("/org.openoffice.Office.Common/Security/Scripting", "DisableMacrosExecution", "true") +
-        SetupItem("/org.openoffice.Office.Common/Security/Scripting", "MacroSecurityLevel", "3");
+        SetupItem("/org.openoffice.Office.Common/Security/Scripting", "MacroSecurityLevel", "3") +
+        SetupItem("/org.openoffice.Office.Common/Security/Scripting", "BlockUntrustedRefererLinks", "true") +
+        SetupItem("/org.openoffice.Inet/Settings", "ooInetProxyType", "2") +
+        SetupItem("/org.openoffice.Inet/Settings", "ooInetHTTPProxyName", "127.0.0.1") +
+        SetupItem("/org.openoffice.Inet/Settings", "ooInetHTTPProxyPort", "9") +
+        SetupItem("/org.openoffice.Inet/Settings", "ooInetHTTPSProxyName", "127.0.0.1") +
+        SetupItem("/org.openoffice.Inet/Settings", "ooInetHTTPSProxyPort", "9") +
+        SetupItem("/org.openoffice.Inet/Settings", "ooInetFTPProxyName", "127.0.0.1") +
+        SetupItem("/org.openoffice.Inet/Settings", "ooInetFTPProxyPort", "9");
     if (const std::string build = BuildIdOf(options.programPath); !build.empty()) {
         std::filesystem::create_directories(folder + "/user/extensions");
         std::ofstream(folder + "/user/extensions/buildid") << build;
@@ -208,7 +216,7 @@ void OfficeInstance::StartProcess(const OfficeOptions& options)
         std::vector<std::string>{"-env:UserInstallation=" + FileUrl(FProfile.Path()), "--headless", "--invisible",
                                  "--nologo", "--nodefault", "--norestore", "--nolockcheck",
                                  "--accept=pipe,name=" + FPipeName + ";urp;StarOffice.ComponentContext"},
-        OfficeEnvironment(TemporaryFilesOf(FProfile.Path())));
+        OfficeEnvironment(TemporaryFilesOf(FProfile.Path())), options.withoutNetwork);
     FJanitor.Watch(FProcess->Pid());
 }
 

@@ -28,6 +28,9 @@ struct OfficeOptions final {
     // the office: the window keeps its events flowing, the command line hears its
     // signals. Whatever it throws abandons the call: the office is ended first.
     std::function<void(const OfficeWait&)> whileCallWaits;
+    // The office in a network namespace of its own, so that it reaches no host. Off only
+    // in tests that show what the office's own settings stop without it.
+    bool withoutNetwork = true;
 };
 
 } // namespace paginox

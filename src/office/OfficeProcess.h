@@ -15,10 +15,10 @@ namespace paginox {
 // watchdog).
 class OfficeProcess final {
 public:
-    // Runs program with the arguments and exactly the environment given ("NAME=value").
-    // EOleException when the program cannot be run.
+    // Runs program with the arguments and exactly the environment given ("NAME=value"),
+    // without a network unless told otherwise. EOleException when it cannot be run.
     OfficeProcess(const std::string& program, const std::vector<std::string>& arguments,
-                  std::vector<std::string> environment);
+                  std::vector<std::string> environment, bool withoutNetwork);
     ~OfficeProcess();
     OfficeProcess(const OfficeProcess&) = delete;
     OfficeProcess& operator=(const OfficeProcess&) = delete;

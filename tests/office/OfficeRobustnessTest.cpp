@@ -10,15 +10,12 @@
 
 #include <com/sun/star/document/XEmbeddedScripts.hpp>
 
-#include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -57,6 +54,11 @@ std::string PathFor(const std::string& name, const TemporaryFolder& scratch)
         return Write(scratch, "empty.docx", "");
     if (name == "text-renamed")
         return Write(scratch, "notes.docx", "Just a few lines of plain text.\nNot a Word document at all.\n");
+    // Formats the office reads with loaders of their own, refused before they load.
+    if (name == "rtf-renamed")
+        return Write(scratch, "letter.doc", "{\\rtf1\\ansi An RTF letter.\\par}");
+    if (name == "html-renamed")
+        return Write(scratch, "page.doc", "<html><body><p>A web page.</p></body></html>");
     return CorpusFile(name);
 }
 
@@ -79,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Documents, OfficeOpenFailures,
                          ::testing::Values(OpenFailureCase{"missing", "does not exist"},
                                            OpenFailureCase{"zero-byte", "empty"},
                                            OpenFailureCase{"text-renamed", "not a Word document"},
+                                           OpenFailureCase{"rtf-renamed", "reads it as a .rtf file"},
+                                           OpenFailureCase{"html-renamed", "reads it as a .html file"},
                                            OpenFailureCase{"PasswordProtected.doc", "Cannot open"},
                                            OpenFailureCase{"bug53475-password-is-pass.docx", "Cannot open"},
                                            OpenFailureCase{"ExternalEntityInText.docx", "Cannot open"},
@@ -131,31 +135,6 @@ TEST(OfficeSafety, MacroDocumentsOpenWithMacrosForbidden)
         EXPECT_FALSE(allowed);
         document->Close();
     }
-}
-
-TEST(OfficeSafety, ExternalEntityIsNeverFetched)
-{
-    // The fixture's entity names this port; any connection to it is a fetch.
-    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    ASSERT_GE(listener, 0);
-    const int yes = 1;
-    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(47613);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener, 4) != 0) {
-        close(listener);
-        GTEST_SKIP() << "port 47613 is taken";
-    }
-    const WordUnderTest word;
-    try {
-        word.Open(std::string(PAGINOX_SOURCE_DIR) + "/tests/office/fixtures/ExternalEntityLocal.docx");
-    } catch (const EOleException&) {
-        // failing to open is fine; fetching is not
-    }
-    EXPECT_LT(accept(listener, nullptr, nullptr), 0);
-    close(listener);
 }
 
 TEST(OfficeProcessHandling, QuitEndsTheOfficeAndRemovesItsProfile)

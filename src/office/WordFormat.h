@@ -1,0 +1,23 @@
+#pragma once
+
+#include <com/sun/star/uno/XComponentContext.hpp>
+#include <rtl/ustring.hxx>
+
+#include <string>
+
+namespace paginox {
+
+// The office's import filter for a file, chosen from what the file holds (the office's
+// deep type detection), never from its name. Only Word's own formats are admitted: any
+// other format the office reads brings loaders of its own (an HTML or OpenDocument file
+// renamed .doc fetches its linked pictures; RTF's reader opens any local picture that an
+// INCLUDEPICTURE field names, whatever the settings), and is refused before it is loaded.
+struct WordFormat final {
+    rtl::OUString filter; // empty when refused
+    std::string refusal;  // why it is not a Word document
+};
+
+// Runs in the office: call it inside OfficeSession::Run.
+WordFormat DetectWordFormat(const css::uno::Reference<css::uno::XComponentContext>& context, const rtl::OUString& url);
+
+} // namespace paginox
