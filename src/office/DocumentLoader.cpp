@@ -46,12 +46,22 @@ std::string CheckedFile(const std::string& path)
     return absolute.string();
 }
 
-css::uno::Sequence<css::beans::PropertyValue> LoadArguments(const OUString& filter)
+OUString FilterOf(const Reference<css::frame::XModel>& model)
+{
+    OUString filter;
+    for (const auto& argument : model->getArgs())
+        if (argument.Name == "FilterName")
+            argument.Value >>= filter;
+    return filter;
+}
+
+css::uno::Sequence<css::beans::PropertyValue> LoadArguments(const OUString& type)
 {
     // AsTemplate false: a template opens as itself, as in Word, not as a new document.
-    // The filter is the one detected: the office must not choose another by the name.
+    // The type is the one detected, so the office does not choose by the name. (A
+    // FilterName instead fails on names that are not UTF-8.)
     return Props({Prop("Hidden", css::uno::Any(true)),
-                  Prop("FilterName", css::uno::Any(filter)),
+                  Prop("TypeName", css::uno::Any(type)),
                   Prop("AsTemplate", css::uno::Any(false)),
                   Prop("ReadOnly", css::uno::Any(true)),
                   Prop("Silent", css::uno::Any(true)),
@@ -69,11 +79,11 @@ std::shared_ptr<OfficeDocument> Load(const std::shared_ptr<OfficeSession>& sessi
     std::string rejection;
     session->Run(session->Generation(), "while the document was opened", [&] {
         const WordFormat format = DetectWordFormat(session->Instance().Context(), url);
-        if (format.filter.isEmpty()) {
+        if (format.type.isEmpty()) {
             rejection = format.refusal;
             return;
         }
-        component = session->Instance().Desktop()->loadComponentFromURL(url, "_blank", 0, LoadArguments(format.filter));
+        component = session->Instance().Desktop()->loadComponentFromURL(url, "_blank", 0, LoadArguments(format.type));
         if (!component.is())
             return;
         Reference<css::frame::XModel> model(component, css::uno::UNO_QUERY);
@@ -82,6 +92,8 @@ std::shared_ptr<OfficeDocument> Load(const std::shared_ptr<OfficeSession>& sessi
             rejection = "it is not a text document";
         else if (model->getURL().isEmpty())
             rejection = "the office made a new document of it";
+        else if (FilterOf(model) != format.filter)
+            rejection = "the office read it as " + ToUtf8(FilterOf(model));
         if (!rejection.empty())
             component->dispose();
     });

@@ -68,14 +68,14 @@ WordFormat DetectWordFormat(const Reference<css::uno::XComponentContext>& contex
                     css::uno::Any(Reference<css::task::XInteractionHandler>(new SilentInteractionHandler)))});
     const OUString type = detection->queryTypeByDescriptor(descriptor, true);
     if (type.isEmpty())
-        return {{}, "the office does not know its format"};
+        return {{}, {}, "the office does not know its format"};
     if (type == "generic_Text")
-        return {{}, "the office reads it only as plain text"};
+        return {{}, {}, "the office reads it only as plain text"};
     if (!IsWordType(type))
-        return {{}, "the office reads it as " + KnownAs(types, type)};
+        return {{}, {}, "the office reads it as " + KnownAs(types, type)};
     OUString filter;
     TypeProperty(types, type, "PreferredFilter") >>= filter;
-    return {filter, {}};
+    return {type, filter, {}};
 }
 
 } // namespace paginox

@@ -13,7 +13,8 @@ namespace paginox {
 // renamed .doc fetches its linked pictures; RTF's reader opens any local picture that an
 // INCLUDEPICTURE field names, whatever the settings), and is refused before it is loaded.
 struct WordFormat final {
-    rtl::OUString filter; // empty when refused
+    rtl::OUString type;   // empty when refused
+    rtl::OUString filter; // the type's import filter
     std::string refusal;  // why it is not a Word document
 };
 

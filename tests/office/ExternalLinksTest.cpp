@@ -255,6 +255,11 @@ struct LinkCase {
     Maker make;
 };
 
+void PrintTo(const LinkCase& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
+
 const LinkCase Cases[] = {
     {"LinkedPicture", LinkedPicture},
     {"VmlLinkedPicture", VmlLinkedPicture},
