@@ -1,7 +1,8 @@
 // Pages as their author saw them: Word's fonts, no note icons, Word's lengths. The
-// documents are written here as RTF, which Word and the office both read, so each one
-// holds exactly what a test needs.
+// documents are written here in Word's own format, so each one holds exactly what a test
+// needs.
 #include "PrintComparison.h"
+#include "support/WordDocx.h"
 #include "support/WordTestSupport.h"
 
 #include "graphics/ClipboardPictures.h"
@@ -18,31 +19,58 @@
 namespace paginox::test {
 namespace {
 
-// An RTF document on Letter paper with 1-inch margins unless told otherwise; `fonts` is its
-// font table (\f0, \f1 ...), `body` its paragraphs.
-struct RtfDocument {
-    std::vector<std::string> fonts{"Times New Roman"};
-    std::string pageSetup = "\\paperw12240\\paperh15840\\margl1440\\margr1440\\margt1440\\margb1440";
+// A .docx on Letter paper with 1-inch margins unless told otherwise; `body` its paragraphs.
+struct TestDocument {
+    std::string pageSetup = "<w:pgSz w:w=\"12240\" w:h=\"15840\"/><w:pgMar w:top=\"1440\" w:right=\"1440\" "
+                            "w:bottom=\"1440\" w:left=\"1440\" w:header=\"0\" w:footer=\"0\" w:gutter=\"0\"/>";
     std::string body;
+    DocxParts parts; // anything else it holds
 
     void Write(const std::string& path) const
     {
-        std::ofstream out(path, std::ios::binary);
-        out << "{\\rtf1\\ansi\\deff0{\\fonttbl";
-        for (size_t i = 0; i < fonts.size(); ++i)
-            out << "{\\f" << i << "\\fnil " << fonts[i] << ";}";
-        out << "}\n" << pageSetup << "\n" << body << "}\n";
+        DocxParts all = parts;
+        all.section = pageSetup;
+        all.body = body;
+        std::ofstream(path, std::ios::binary) << DocxBytes(all);
     }
 };
 
-// A paragraph in font n at 11 pt; text outside ASCII goes as \u escapes.
-std::string Paragraph(int font, const std::u32string& text)
+std::string Utf8(const std::u32string& text)
 {
-    std::string out = "\\pard\\plain\\f" + std::to_string(font) + "\\af" + std::to_string(font) + "\\fs22 ";
-    for (const char32_t c : text)
-        out += c < 0x80 ? std::string(1, static_cast<char>(c))
-                        : "\\u" + std::to_string(c < 0x8000 ? static_cast<int>(c) : static_cast<int>(c) - 0x10000) + "?";
-    return out + "\\par\n";
+    std::string out;
+    for (const char32_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// A run of text in a font at 11 pt, for every script.
+std::string TextRun(const std::string& font, const std::u32string& text)
+{
+    return "<w:r><w:rPr><w:rFonts w:ascii=\"" + font + "\" w:hAnsi=\"" + font + "\" w:eastAsia=\"" + font +
+           "\" w:cs=\"" + font + "\"/><w:sz w:val=\"22\"/><w:szCs w:val=\"22\"/></w:rPr><w:t xml:space=\"preserve\">" +
+           Utf8(text) + "</w:t></w:r>";
+}
+
+// A paragraph without spacing around it, on a new page when told.
+std::string Paragraph(const std::string& runs, bool newPage = false)
+{
+    return std::string("<w:p><w:pPr>") + (newPage ? "<w:pageBreakBefore/>" : "") +
+           "<w:spacing w:before=\"0\" w:after=\"0\"/></w:pPr>" + runs + "</w:p>";
 }
 
 class PrintedPage : public ::testing::Test {
@@ -51,10 +79,10 @@ protected:
     static void TearDownTestSuite() { FWord.reset(); }
 
     // Opens the document as a run does and selects its page.
-    void OpenAtPage(const RtfDocument& rtf, const std::string& name, int page)
+    void OpenAtPage(const TestDocument& document, const std::string& name, int page)
     {
         const std::string path = FFolder.Entry(name);
-        rtf.Write(path);
+        document.Write(path);
         FWord->SelectPage(FWord->Open(path), page);
     }
     OleObject PageSetup() const { return FWord->app.GetObject("ActiveDocument").GetObject("PageSetup"); }
@@ -113,13 +141,10 @@ TEST_F(PrintedPage, WordsFontsAreDrawnInTheirMetricCompatibleFamilies)
         {"PMingLiU", U"繁體中文的句子", "WenQuanYiMicroHei"},
         {"Malgun Gothic", U"한국어 문장입니다", "WenQuanYiMicroHei"},
     };
-    RtfDocument rtf;
-    rtf.fonts.clear();
-    for (size_t i = 0; i < cases.size(); ++i) {
-        rtf.fonts.push_back(cases[i].wordFont);
-        rtf.body += (i ? "\\page\n" : "") + Paragraph(static_cast<int>(i), cases[i].sample);
-    }
-    OpenAtPage(rtf, "fonts.doc", 1);
+    TestDocument document;
+    for (size_t i = 0; i < cases.size(); ++i)
+        document.body += Paragraph(TextRun(cases[i].wordFont, cases[i].sample), i > 0);
+    OpenAtPage(document, "fonts.docx", 1);
     const std::vector<std::string> fonts = FontOfEachPage(*Pdf());
     ASSERT_EQ(fonts.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i)
@@ -133,34 +158,45 @@ TEST_F(PrintedPage, CalibriTextLaysOutOnThePagesCalibrisMetricsGive)
     // wraps it). Its line height, ascent 1536 + descent 512 + gap 452 = 2500 units, is
     // 13.43 pt, so 648 pt of page body hold 48 lines, and 120 one-line paragraphs fill
     // 48 + 48 + 24 lines: 3 pages.
-    RtfDocument rtf;
-    rtf.fonts = {"Calibri"};
+    TestDocument document;
     for (int i = 0; i < 120; ++i)
-        rtf.body += Paragraph(0, U"The quick brown fox jumps over the lazy dog and then keeps on running all the way home again");
-    OpenAtPage(rtf, "calibri.doc", 1);
+        document.body += Paragraph(
+            TextRun("Calibri", U"The quick brown fox jumps over the lazy dog and then keeps on running all the way home again"));
+    OpenAtPage(document, "calibri.docx", 1);
     EXPECT_EQ(FWord->PageCount(), 3);
 }
 
 // One line of text with a comment anchored inside "paragraph", or the same line without it.
-RtfDocument CommentedLine(bool withComment)
+TestDocument CommentedLine(bool withComment)
 {
-    const std::string comment =
-        "{\\*\\atnid AU}{\\*\\atnauthor Author}\\chatn{\\*\\annotation{\\*\\atndate 0}\\pard\\plain A remark\\par}";
-    RtfDocument rtf;
-    rtf.body = "\\pard\\plain\\fs22 A comment is anchored in the middle of this para" +
-               (withComment ? comment : std::string()) + "graph and of the page.\\par\n";
-    return rtf;
+    const std::string font = "Times New Roman";
+    TestDocument document;
+    document.body = Paragraph(TextRun(font, U"A comment is anchored in the middle of this para") +
+                              (withComment ? "<w:r><w:commentReference w:id=\"0\"/></w:r>" : "") +
+                              TextRun(font, U"graph and of the page."));
+    if (withComment) {
+        document.parts.relationships = Relationship("rIdC", RelationshipType("comments"), "comments.xml");
+        document.parts.contentTypes = "<Override PartName=\"/word/comments.xml\" ContentType=\"application/"
+                                      "vnd.openxmlformats-officedocument.wordprocessingml.comments+xml\"/>";
+        document.parts.parts.emplace_back(
+            "word/comments.xml",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<w:comments "
+            "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:comment w:id=\"0\" "
+            "w:author=\"Author\" w:initials=\"AU\"><w:p><w:r><w:t>A remark</w:t></w:r></w:p></w:comment>"
+            "</w:comments>");
+    }
+    return document;
 }
 
 TEST_F(PrintedPage, ACommentLeavesNoMarkOnThePage)
 {
     // The same text with and without a comment: the page must be the same, the word whole,
     // and the office's PDF free of annotations.
-    const RtfDocument plain = CommentedLine(false), commented = CommentedLine(true);
+    const TestDocument plain = CommentedLine(false), commented = CommentedLine(true);
 
-    OpenAtPage(plain, "plain.doc", 1);
+    OpenAtPage(plain, "plain.docx", 1);
     const TBitmap expected = Picture();
-    OpenAtPage(commented, "commented.doc", 1);
+    OpenAtPage(commented, "commented.docx", 1);
     const TBitmap actual = Picture();
     const std::shared_ptr<const PdfDocument> pdf = Pdf();
 
@@ -187,10 +223,11 @@ TEST_F(PrintedPage, LengthsAreWordsTwips)
 {
     // 810 twips is 40.5 pt exactly, which Word rounds to 40; the office's 1429 hundredths of
     // a millimetre alone would give 40.507 and round to 41.
-    RtfDocument rtf;
-    rtf.pageSetup = "\\paperw11906\\paperh16838\\margl810\\margr1470\\margt750\\margb1134";
-    rtf.body = Paragraph(0, U"Margins");
-    OpenAtPage(rtf, "margins.doc", 1);
+    TestDocument document;
+    document.pageSetup = "<w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"750\" w:right=\"1470\" "
+                         "w:bottom=\"1134\" w:left=\"810\" w:header=\"0\" w:footer=\"0\" w:gutter=\"0\"/>";
+    document.body = Paragraph(TextRun("Times New Roman", U"Margins"));
+    OpenAtPage(document, "margins.docx", 1);
     const OleObject setup = PageSetup();
     EXPECT_EQ(setup.Get("LeftMargin").AsDouble(), 40.5);
     EXPECT_EQ(setup.Get("RightMargin").AsDouble(), 73.5);
@@ -205,9 +242,9 @@ TEST_F(PrintedPage, PagesShowWhatTheOfficesPrintShows)
     // The office's own print of each page beside our picture, both drawn at 72 dpi: Word's
     // fonts (60316.dotx is set in Calibri), headers, floating pictures with comments, and a
     // comment anchored in a word, which a note icon would cover.
-    CommentedLine(true).Write(FFolder.Entry("commented.doc"));
+    CommentedLine(true).Write(FFolder.Entry("commented.docx"));
     for (const std::string& path : {CorpusFile("60316.dotx"), CorpusFile("Headers.docx"),
-                                    CorpusFile("FloatingPictures.doc"), FFolder.Entry("commented.doc")}) {
+                                    CorpusFile("FloatingPictures.doc"), FFolder.Entry("commented.docx")}) {
         SCOPED_TRACE(path);
         const auto pages = CompareWithPrint(FWord->session, path, FFolder.Path());
         EXPECT_FALSE(pages.empty());

@@ -75,9 +75,7 @@ std::string DocxBytes(const DocxParts& parts)
                     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n" + parts.doctype + "<w:document" +
                         Namespaces + "><w:body>" + parts.body,
                     parts.repeated, parts.repeatCount,
-                    "<w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1134\" w:right=\"1134\" "
-                    "w:bottom=\"1134\" w:left=\"1134\" w:header=\"0\" w:footer=\"0\" w:gutter=\"0\"/></w:sectPr>"
-                    "</w:body></w:document>");
+                    "<w:sectPr>" + parts.section + "</w:sectPr></w:body></w:document>");
     zip.Add("word/_rels/document.xml.rels",
             Relationships(Relationship("rIdSettings", RelationshipType("settings"), "settings.xml") +
                           parts.relationships));

@@ -13,6 +13,9 @@ struct DocxParts {
     // Repeated this many times after body: a document that unpacks to any size.
     std::string repeated;
     std::size_t repeatCount = 0;
+    // Inside <w:sectPr>: the page's size and margins, in twips.
+    std::string section = "<w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1134\" w:right=\"1134\" "
+                          "w:bottom=\"1134\" w:left=\"1134\" w:header=\"0\" w:footer=\"0\" w:gutter=\"0\"/>";
     std::string doctype;               // before <w:document>: a DOCTYPE with entities, say
     std::string relationships;         // <Relationship/> elements of word/document.xml
     std::string settings;              // inside <w:settings>
