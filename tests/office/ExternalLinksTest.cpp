@@ -101,24 +101,39 @@ std::string Text(const std::string& text)
 // One document of each kind of link, to the listener or to a canary file.
 using Maker = std::function<std::string(const Targets&, bool toHost)>;
 
-std::string LinkedPicture(const Targets& t, bool toHost)
+// A .docx of that body, with one relationship "rIdL" to the target.
+std::string Linking(const std::string& body, const std::string& type, const std::string& target)
 {
     DocxParts parts;
-    parts.body = Text("A linked picture.") + Picture("r:link=\"rIdL\"");
-    parts.relationships =
-        Relationship("rIdL", RelationshipType("image"), toHost ? t.http + "linked.png" : t.FileUrl("canary.png"));
+    parts.body = body;
+    parts.relationships = Relationship("rIdL", RelationshipType(type), target);
     return DocxBytes(parts);
+}
+
+std::string LinkedPicture(const Targets& t, bool toHost)
+{
+    return Linking(Text("A linked picture.") + Picture("r:link=\"rIdL\""), "image",
+                   toHost ? t.http + "linked.png" : t.FileUrl("canary.png"));
 }
 
 std::string VmlLinkedPicture(const Targets& t, bool toHost)
 {
-    DocxParts parts;
-    parts.body = Text("A linked VML picture.") +
-                 Paragraph("<w:r><w:pict><v:shape id=\"s1\" style=\"width:144pt;height:144pt\">"
-                           "<v:imagedata r:id=\"rIdL\" o:title=\"\"/></v:shape></w:pict></w:r>");
-    parts.relationships =
-        Relationship("rIdL", RelationshipType("image"), toHost ? t.http + "vml.png" : t.FileUrl("canary.png"));
-    return DocxBytes(parts);
+    return Linking(Text("A linked VML picture.") +
+                       Paragraph("<w:r><w:pict><v:shape id=\"s1\" style=\"width:144pt;height:144pt\">"
+                                 "<v:imagedata r:id=\"rIdL\" o:title=\"\"/></v:shape></w:pict></w:r>"),
+                   "image", toHost ? t.http + "vml.png" : t.FileUrl("canary.png"));
+}
+
+std::string Subdocument(const Targets& t, bool toHost)
+{
+    return Linking(Text("A subdocument.") + Paragraph("<w:subDoc r:id=\"rIdL\"/>"), "subDocument",
+                   toHost ? t.http + "sub.docx" : t.FileUrl("canary.docx"));
+}
+
+std::string AlternativeChunk(const Targets& t, bool toHost)
+{
+    return Linking(Text("An external chunk.") + "<w:altChunk r:id=\"rIdL\"/>", "aFChunk",
+                   toHost ? t.http + "chunk.html" : t.FileUrl("canary.txt"));
 }
 
 std::string IncludePicture(const Targets& t, bool toHost)
@@ -162,24 +177,6 @@ std::string OleLink(const Targets& t, bool toHost)
         Relationship("rIdPreview", RelationshipType("image"), "media/preview.png") +
         Relationship("rIdOle", RelationshipType("oleObject"), toHost ? t.http + "object.docx" : t.FileUrl("canary.docx"));
     parts.parts.emplace_back("word/media/preview.png", SolidPng(8, 8, 255, 255, 255));
-    return DocxBytes(parts);
-}
-
-std::string Subdocument(const Targets& t, bool toHost)
-{
-    DocxParts parts;
-    parts.body = Text("A subdocument.") + Paragraph("<w:subDoc r:id=\"rIdS\"/>");
-    parts.relationships = Relationship("rIdS", RelationshipType("subDocument"),
-                                       toHost ? t.http + "sub.docx" : t.FileUrl("canary.docx"));
-    return DocxBytes(parts);
-}
-
-std::string AlternativeChunk(const Targets& t, bool toHost)
-{
-    DocxParts parts;
-    parts.body = Text("An external chunk.") + "<w:altChunk r:id=\"rIdA\"/>";
-    parts.relationships =
-        Relationship("rIdA", RelationshipType("aFChunk"), toHost ? t.http + "chunk.html" : t.FileUrl("canary.txt"));
     return DocxBytes(parts);
 }
 
