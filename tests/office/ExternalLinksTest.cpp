@@ -189,7 +189,7 @@ std::string WordBinaryLinkedPicture(const Targets& t, bool toHost)
     std::ofstream(source, std::ios::binary) << LinkedPicture(t, toHost);
     const auto session = std::make_shared<OfficeSession>(OfficeOptions{});
     const auto document = LoadWordDocument(session, source);
-    session->Run(session->Generation(), [&] {
+    session->Run(session->Generation(), "", [&] {
         const css::uno::Reference<css::frame::XStorable> storable(document->Model(), css::uno::UNO_QUERY_THROW);
         storable->storeToURL(ToOUString(FileUrl(target)),
                              Props({Prop("FilterName", css::uno::Any(OUString("MS Word 97")))}));
@@ -325,7 +325,7 @@ Outcome OpenAndDraw(const std::string& path)
             document->PictureOfPage(page).StretchDraw(bitmap, 400, 560);
             outcome.canaryPixels += CanaryPixels(bitmap);
         }
-        session->Run(session->Generation(), [&] {
+        session->Run(session->Generation(), "", [&] {
             const css::uno::Reference<css::text::XTextDocument> text(document->Model(), css::uno::UNO_QUERY_THROW);
             outcome.text = ToUtf8(text->getText()->getString());
         });
