@@ -1,5 +1,5 @@
-// The commands of the list: adding, removing, inverting check marks, sorting; and
-// what the run reads.
+// The commands of the list: adding (also by a drop), removing, inverting check marks,
+// sorting; and what the run reads.
 #include "doclist/DocumentListView.h"
 
 #include "doclist/CompareText.h"
@@ -33,10 +33,28 @@ void DocumentListView::AddFolder()
 {
     ClearStatus();
     const std::string folder = BrowseForFolder(FShell, "");
-    if (folder.empty())
-        return;
+    if (!folder.empty())
+        AddFolderDocuments(folder);
+}
+
+void DocumentListView::AddFolderDocuments(const std::string& folder)
+{
     for (const DocumentEntry& entry : ScanFolder(folder, FRegional))
         AppendEntry(entry);
+}
+
+void DocumentListView::AddDropped(const std::vector<std::string>& paths)
+{
+    ClearStatus();
+    for (const std::string& path : paths) {
+        const auto entry = FindEntry(path);
+        if (!entry)
+            continue;
+        if (entry->IsDirectory)
+            AddFolderDocuments(path);
+        else if (IsDocumentName(ExtractFileName(path)))
+            AppendEntry(MakeDocumentEntry(ExtractFileName(path), path, *entry, FRegional));
+    }
 }
 
 void DocumentListView::AddDocumentFile(const std::string& path)

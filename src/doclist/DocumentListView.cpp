@@ -2,7 +2,11 @@
 
 #include "skin/Fonts.h"
 
+#include "doclist/DroppedFiles.h"
+
+#include <QDragEnterEvent>
 #include <QFocusEvent>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPaintEvent>
@@ -46,6 +50,7 @@ DocumentListView::DocumentListView(Dialogs& dialogs, Shell& shell, const Regiona
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     setFrameShape(QFrame::NoFrame);
+    setAcceptDrops(true);
     setFont(DefaultFont());
 
     QPalette colours = palette();
@@ -97,6 +102,35 @@ void DocumentListView::ShowHighlight(bool shown)
     colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
     colours.setColor(QPalette::Inactive, QPalette::HighlightedText, Green);
     setPalette(colours);
+}
+
+// Only drops of local files and folders are taken, and they are copied, never moved.
+void DocumentListView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (DroppedFileNames(*event->mimeData()).empty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void DocumentListView::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void DocumentListView::dropEvent(QDropEvent* event)
+{
+    const std::vector<std::string> names = DroppedFileNames(*event->mimeData());
+    if (names.empty()) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    AddDropped(names);
 }
 
 bool DocumentListView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

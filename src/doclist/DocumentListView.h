@@ -20,7 +20,8 @@ class RegionalSettings;
 class Shell;
 
 // The document list (ListView1): five columns, check boxes, several rows selected at
-// once, rename of the first cell, context menu PopupMenu1, sorting by a header click.
+// once, rename of the first cell, context menu PopupMenu1, sorting by a header click,
+// files and folders dropped from a file manager.
 // The main window's toolbar calls the commands; the run reads Rows().
 class DocumentListView final : public QTreeWidget, public DocumentRows {
     Q_OBJECT
@@ -39,6 +40,10 @@ public:
     void RemoveSelected();  // SpeedButton20Click, Remove1
     void RemoveAll();       // SpeedButton5Click, RemoveAll1
     void InvertChecks();    // SpeedButton6Click, CheckAll1
+
+    // Files and folders dropped on the list: a folder adds its documents as Add folder
+    // does, a document file is added as Add does, anything else is left out.
+    void AddDropped(const std::vector<std::string>& paths);
 
     // Adds a row when a directory entry of that name exists; nothing otherwise.
     void AddDocumentFile(const std::string& path);
@@ -71,9 +76,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void ClearStatus();
+    void AddFolderDocuments(const std::string& folder);
     void ShowHighlight(bool shown);
 
     Dialogs& FDialogs;

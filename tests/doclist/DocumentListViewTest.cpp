@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
@@ -182,6 +183,46 @@ TEST_F(DocumentListViewTest, AddFolderClearsTheStatusThenAddsTheFoldersDocuments
     EXPECT_EQ(captions, (std::vector<std::string>{"old.doc", "one.doc"}));
     for (const DocumentRow& row : ListView1.Rows())
         EXPECT_EQ(row.fullPath.rfind(folder.Path() + "/", 0), 0u) << row.fullPath;
+}
+
+TEST_F(DocumentListViewTest, DroppedFilesAndFoldersAreAddedAsAddAndAddFolderAddThem)
+{
+    const test::TempFolder folder;
+    const std::string odd = folder.File("r\xe9sum\xe9 1.doc"); // Latin-1 bytes, not UTF-8
+    folder.File("notes.txt");
+    const std::string sub = folder.Folder("sub");
+    folder.File("sub/inner.DOCX");
+    folder.File("sub/inner.pdf");
+    const QByteArray base = QUrl::fromLocalFile(QString::fromStdString(folder.Path())).toEncoded();
+    // As a file manager writes it: one escaped address a line, CR LF.
+    QMimeData fromFileManager;
+    fromFileManager.setData(QStringLiteral("text/uri-list"),
+                            base + "/r%E9sum%E9%201.doc\r\n" + base + "/notes.txt\r\n" + base +
+                                "/sub/\r\n" + base + "/missing.doc\r\n"
+                                "http://example.org/remote.doc\r\n"
+                                "file://elsewhere" + base.mid(7) + "/r%E9sum%E9%201.doc\r\n");
+    const QPoint at(20, 20);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &fromFileManager, Qt::LeftButton, {});
+    QApplication::sendEvent(ListView1.viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &fromFileManager, Qt::LeftButton, {});
+    QApplication::sendEvent(ListView1.viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction) << "the file manager must not delete them";
+
+    EXPECT_EQ(FStatusClears, 1);
+    ASSERT_EQ(ListView1.Count(), 2);
+    EXPECT_EQ(ListView1.Entry(0).Caption, "r\xe9sum\xe9 1.doc");
+    EXPECT_EQ(ListView1.Rows()[0].fullPath, odd) << "the name's bytes, not its UTF-8 reading";
+    EXPECT_EQ(ListView1.Entry(1).Caption, "inner.DOCX");
+    EXPECT_EQ(ListView1.Rows()[1].fullPath, sub + "/inner.DOCX");
+
+    QMimeData text;
+    text.setText(QStringLiteral("just words"));
+    QDragEnterEvent words(at, Qt::CopyAction, &text, Qt::LeftButton, {});
+    QApplication::sendEvent(ListView1.viewport(), &words);
+    EXPECT_FALSE(words.isAccepted());
 }
 
 TEST_F(DocumentListViewTest, RemoveSelectedLeavesUnselectedRowsWhateverTheirChecks)
