@@ -159,7 +159,7 @@ void TForm1::FormCreate()
     SliceButtonSprite(*ImgBtnMin, ImageM->Picture(), 25, 31, 0, 0);
     SliceButtonSprite(*ImgBtnMax, ImageM->Picture(), 25, 31, 25, 0);
     SliceButtonSprite(*ImgBtnClose, ImageM->Picture(), 25, 31, 50, 0);
-    DrawTitle(Image1->Canvas(), windowIcon(), windowTitle(), TitleVariant::Creation);
+    DrawTitle(Image1->Canvas(), windowIcon(), windowTitle());
     PlaceStatusLabel();
     SubclassListHeader(*ListView1, QColor(220, 230, 244));
     // Posted, not sent: the bar takes its colour once the event loop runs.

@@ -50,7 +50,7 @@ void TForm1::FormResize()
     ApplyRoundedOutline(*this);
     StretchTitleImage(*Image1, ImageTop->Picture(), 200, 35);
     PlaceCaptionButtons(3);
-    DrawTitle(Image1->Canvas(), windowIcon(), windowTitle(), TitleVariant::Resize);
+    DrawTitle(Image1->Canvas(), windowIcon(), windowTitle());
     PlaceStatusLabel();
     if (Maximized() && height() != MaximizedHeight())
         resize(width(), MaximizedHeight());

@@ -11,12 +11,12 @@
 #include "skin/Fonts.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 namespace paginox {
@@ -97,7 +97,10 @@ void TForm2::CreateControls()
 
     Label1 = new QLabel(QStringLiteral("(30-100%)"), this);
     MakeTransparent(Label1, false);
-    Label1->setGeometry(202, 52, 47, 13);
+    // Sized to its text, as a label is: fonts other than the one the dialog was laid
+    // out for are wider than 47 pixels.
+    Label1->move(202, 52);
+    Label1->adjustSize();
 
     LabeledEdit2 = new TLabeledEdit(this);
     LabeledEdit2->setFrame(false);
@@ -111,7 +114,7 @@ void TForm2::CreateControls()
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setGeometry(328, 112, 33, 33);
     SpeedButton1->setIconSize(QSize(24, 24));
-    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    SpeedButton1->setIcon(QIcon(QPixmap(QStringLiteral(":/artwork/open-folder.png"))));
 
     Button1 = MakeButton(this, QStringLiteral("OK"), 112);
     Button2 = MakeButton(this, QStringLiteral("Cancel"), 232);

@@ -61,19 +61,18 @@ void ApplyRoundedOutline(QWidget& window)
     window.setMask(RoundedOutline(window.size()));
 }
 
-QRect TitleTextRect(TitleVariant variant, int stripHeight)
+QRect TitleTextRect(int stripHeight)
 {
-    const int right = variant == TitleVariant::Creation ? 234 : 134;
-    return QRect(QPoint(34, 2), QPoint(right - 1, stripHeight - 1));
+    return QRect(QPoint(34, 2), QPoint(233, stripHeight - 1));
 }
 
-void DrawTitle(QImage& canvas, const QIcon& icon, const QString& caption, TitleVariant variant)
+void DrawTitle(QImage& canvas, const QIcon& icon, const QString& caption)
 {
     QPainter painter(&canvas);
     icon.paint(&painter, QRect(10, 5, 16, 16));
-    painter.setFont(variant == TitleVariant::Creation ? TitleFont() : DefaultFont());
+    painter.setFont(TitleFont());
     painter.setPen(QColor(255, 255, 255));
-    const QRect textRect = TitleTextRect(variant, canvas.height());
+    const QRect textRect = TitleTextRect(canvas.height());
     painter.setClipRect(textRect);
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
 }

@@ -28,15 +28,12 @@ void SliceButtonSprite(TImgBtn& button, const QImage& sprite, int cellWidth, int
 QRegion RoundedOutline(QSize size);
 void ApplyRoundedOutline(QWidget& window);
 
-// Creation draws the caption bold at 12 points in 200 pixels; a resize draws it in the
-// default font in 100 pixels, on the title bitmap the resize has just made.
-enum class TitleVariant { Creation, Resize };
+// The icon at (10, 5) drawn 16 x 16, then the caption in white, bold at 12 points, on
+// one line, vertically centred and clipped to its rectangle. The same at creation and
+// after every resize, where the title bitmap is new.
+void DrawTitle(QImage& canvas, const QIcon& icon, const QString& caption);
 
-// The icon at (10, 5) drawn 16 x 16, then the caption in white on one line,
-// vertically centred and clipped to its rectangle.
-void DrawTitle(QImage& canvas, const QIcon& icon, const QString& caption, TitleVariant variant);
-
-// The caption's rectangle for each variant, for the title strip's height.
-QRect TitleTextRect(TitleVariant variant, int stripHeight);
+// The caption's rectangle, 200 pixels wide from x = 34, for the title strip's height.
+QRect TitleTextRect(int stripHeight);
 
 } // namespace paginox

@@ -2,6 +2,7 @@
 
 #include "conversion/Converter.h"
 #include "doclist/DocumentListView.h"
+#include "skin/FramePictures.h"
 #include "skin/TImgBtn.h"
 
 #include <QAction>
@@ -58,6 +59,16 @@ TEST_F(MainWindowTest, DesignGeometryOfStripsListAndLabel)
     EXPECT_TRUE(Form1.Label1->text().isEmpty());
     EXPECT_TRUE(Form1.PanelImage->isHidden());
     EXPECT_FALSE(Form1.Run()->StopRequested());
+}
+
+TEST_F(MainWindowTest, ListAndDialogTextInTheSameSansAsTheToolbar)
+{
+    const QString toolbar = QFontInfo(Form1.SpeedButton3->font()).family();
+    for (const QWidget* widget : {static_cast<const QWidget*>(Form1.ListView1),
+                                  static_cast<const QWidget*>(Form1.ListView1->header()),
+                                  static_cast<const QWidget*>(Form2.Label1),
+                                  static_cast<const QWidget*>(Form1.Label1)})
+        EXPECT_EQ(QFontInfo(widget->font()).family(), toolbar) << widget->objectName().toStdString();
 }
 
 TEST_F(MainWindowTest, ToolbarButtonsAtTheirPlaces)
@@ -183,19 +194,18 @@ std::pair<int, int> CaptionInk(const QImage& title)
     return {right, bottom - top + 1};
 }
 
-TEST_F(MainWindowTest, TitleIsBoldAtCreationAndPlainAfterAResize)
+TEST_F(MainWindowTest, TitleStaysBoldTwelvePointsThroughMaximiseAndRestore)
 {
     ShowAndSettle();
-    const auto [creationRight, creationRows] = CaptionInk(Form1.Image1->Picture());
+    const QImage created = Form1.Image1->Picture().copy(TitleTextRect(33));
+    const auto [createdRight, createdRows] = CaptionInk(Form1.Image1->Picture());
+    EXPECT_GT(createdRows, 10) << "12 points, not 8";
     Form1.ImgBtnMaxClick();
     Settle();
+    EXPECT_EQ(CaptionInk(Form1.Image1->Picture()), std::make_pair(createdRight, createdRows));
     Form1.ImgBtnMaxClick();
     Settle();
-    const auto [resizeRight, resizeRows] = CaptionInk(Form1.Image1->Picture());
-    EXPECT_GT(creationRight, resizeRight);
-    EXPECT_GT(creationRows, resizeRows);
-    EXPECT_LE(resizeRight, 133);
-    EXPECT_LE(creationRight, 233);
+    EXPECT_EQ(Form1.Image1->Picture().copy(TitleTextRect(33)), created);
 }
 
 TEST_F(MainWindowTest, ConvertAndArrowOpenTheSameMenuAtConvertsCornerAfterAMove)

@@ -171,7 +171,9 @@ TEST_F(TForm2Test, ControlsStandWhereTheDialogPlacesThem)
     EXPECT_EQ(Form2.font().pixelSize(), 11);
 
     EXPECT_EQ(Form2.LabeledEdit1->geometry(), QRect(64, 52, 121, 21));
-    EXPECT_EQ(Form2.Label1->geometry(), QRect(202, 52, 47, 13));
+    EXPECT_EQ(Form2.Label1->pos(), QPoint(202, 52));
+    EXPECT_GE(Form2.Label1->width(), Form2.Label1->fontMetrics().horizontalAdvance(QStringLiteral("(30-100%)")))
+        << "the closing parenthesis shows";
     EXPECT_EQ(Form2.LabeledEdit2->geometry(), QRect(56, 116, 249, 21));
     EXPECT_EQ(Form2.SpeedButton1->geometry(), QRect(328, 112, 33, 33));
     EXPECT_EQ(Form2.Button1->geometry(), QRect(112, 184, 75, 25));
@@ -196,6 +198,9 @@ TEST_F(TForm2Test, ControlsStandWhereTheDialogPlacesThem)
     EXPECT_FALSE(Form2.Button2->isDefault() || Form2.Button2->autoDefault());
     EXPECT_TRUE(Form2.SpeedButton1->autoRaise());
     EXPECT_EQ(Form2.SpeedButton1->iconSize(), QSize(24, 24));
+    const QImage folder(QStringLiteral(":/artwork/open-folder.png"));
+    ASSERT_EQ(folder.size(), QSize(24, 24));
+    EXPECT_EQ(Form2.SpeedButton1->icon().pixmap(24, 24).toImage().convertToFormat(folder.format()), folder);
 }
 
 TEST_F(TForm2Test, TabGoesOkCancelScaleFolder)

@@ -88,34 +88,16 @@ std::pair<int, int> InkColumns(const QImage& title)
     return {first, last};
 }
 
-TEST(DrawTitle, CreationIsBoldAndWiderThanTheResizeVariant)
+TEST(DrawTitle, BoldTwelvePointsCutAtTheRightEdgeOfItsRectangle)
 {
-    const QString caption = QStringLiteral("Paginox 2.6 and a caption far too long to fit in");
-    QImage creation(724, 33, QImage::Format_RGB32);
-    creation.fill(qRgb(0, 0, 80));
-    QImage resize = creation;
-    DrawTitle(creation, QIcon(), caption, TitleVariant::Creation);
-    DrawTitle(resize, QIcon(), caption, TitleVariant::Resize);
-
-    const auto [cFirst, cLast] = InkColumns(creation);
-    const auto [rFirst, rLast] = InkColumns(resize);
-    EXPECT_GE(cFirst, 34);
-    EXPECT_GE(rFirst, 34);
-    EXPECT_LE(cLast, 233);
-    EXPECT_GT(cLast, 220);  // cut at the rectangle's right edge
-    EXPECT_LE(rLast, 133);
-    EXPECT_GT(rLast, 120);
-
-    EXPECT_EQ(TitleTextRect(TitleVariant::Creation, 33), QRect(QPoint(34, 2), QPoint(233, 32)));
-    EXPECT_EQ(TitleTextRect(TitleVariant::Resize, 33), QRect(QPoint(34, 2), QPoint(133, 32)));
-
-    // The short caption: bold 12 points is taller than the 8-point default.
-    QImage bold(724, 33, QImage::Format_RGB32), plain(724, 33, QImage::Format_RGB32);
-    bold.fill(Qt::black);
-    plain.fill(Qt::black);
-    DrawTitle(bold, QIcon(), QStringLiteral("Paginox 2.6"), TitleVariant::Creation);
-    DrawTitle(plain, QIcon(), QStringLiteral("Paginox 2.6"), TitleVariant::Resize);
-    EXPECT_GT(InkColumns(bold).second, InkColumns(plain).second + 15);
+    QImage title(724, 33, QImage::Format_RGB32);
+    title.fill(qRgb(0, 0, 80));
+    DrawTitle(title, QIcon(), QStringLiteral("Paginox 2.6 and a caption far too long to fit in"));
+    const auto [first, last] = InkColumns(title);
+    EXPECT_GE(first, 34);
+    EXPECT_LE(last, 233);
+    EXPECT_GT(last, 220); // cut at the rectangle's right edge
+    EXPECT_EQ(TitleTextRect(33), QRect(QPoint(34, 2), QPoint(233, 32)));
 }
 
 } // namespace

@@ -281,7 +281,8 @@ void Cross(QPainter& p, QPointF c, double arm)
     p.drawLine(c + QPointF(arm, -arm), c - QPointF(arm, -arm));
 }
 
-void Folder(QPainter& p, QRectF r)
+// A folder; inside draws what lies in it, between its back and its front.
+void Folder(QPainter& p, QRectF r, const std::function<void(QPainter&)>& inside = {})
 {
     QPainterPath back;
     back.moveTo(r.left(), r.top() + 3);
@@ -294,6 +295,8 @@ void Folder(QPainter& p, QRectF r)
     p.setPen(QPen(QColor(150, 100, 10), 1.0));
     p.setBrush(QColor(232, 170, 40));
     p.drawPath(back);
+    if (inside)
+        inside(p);
     QLinearGradient g(0, r.top() + 9, 0, r.bottom());
     g.setColorAt(0, QColor(255, 222, 110));
     g.setColorAt(1, QColor(242, 182, 50));
@@ -518,6 +521,18 @@ QImage HomeGlyph()
     });
 }
 
+// The folder button of the settings dialog: an open folder with a sheet in it, 24 x 24.
+QImage OpenFolder()
+{
+    QImage image = Canvas(24);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    Folder(p, QRectF(1.5, 3.5, 20, 17), [](QPainter& q) {
+        Paper(q, QRectF(6.5, 5.5, 12, 12), QColor(90, 110, 140));
+    });
+    return image;
+}
+
 QImage Arrow()
 {
     QImage image = Canvas(10);
@@ -594,6 +609,7 @@ int main(int argc, char** argv)
     Save(HelpGlyph(), "help.png");
     Save(HomeGlyph(), "home.png");
     Save(Arrow(), "arrow.png");
+    Save(OpenFolder(), "open-folder.png");
 
     for (int size : {16, 32, 48, 256}) {
         const QByteArray name = "paginox-" + QByteArray::number(size) + ".png";
