@@ -9,6 +9,7 @@
 #include "office/WordApplication.h"
 #include "platform/automation/OleObject.h"
 #include "platform/automation/ServerRegistry.h"
+#include "platform/automation/WordInterface.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/files/TemporaryFolder.h"
 #include "platform/regional/RegionalSettings.h"
@@ -77,12 +78,12 @@ Floor MeasureFloor(ServerRegistry& registry, const std::string& path, OutputForm
 {
     Floor floor;
     auto start = Clock::now();
-    const OleObject word(registry.Create("Word.Application"));
+    const OleObject word(registry.Create(WordProgId));
     floor.start = SecondsSince(start);
     start = Clock::now();
     Variant file(path);
     word.GetObject("Documents").Call("Open", {Variant::ByRef(file)});
-    floor.pages = Rounded(word.GetObject("Selection").GetProperty("Information", {4}));
+    floor.pages = Rounded(word.GetObject("Selection").GetProperty("Information", {wdNumberOfPagesInDocument}));
     floor.layout = SecondsSince(start);
 
     start = Clock::now();

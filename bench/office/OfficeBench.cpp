@@ -5,6 +5,7 @@
 #include "graphics/TBitmap.h"
 #include "office/WordApplication.h"
 #include "platform/automation/OleObject.h"
+#include "platform/automation/WordInterface.h"
 #include "platform/clipboard/Clipboard.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ RunTimes TimeDocument(const std::string& path, int pageLimit)
 {
     RunTimes times;
     auto started = Clock::now();
-    const OleObject app(CreateOleObject("Word.Application"));
+    const OleObject app(CreateOleObject(WordProgId));
     times.start = MillisecondsSince(started);
 
     Variant file(path);
@@ -75,7 +76,7 @@ RunTimes TimeDocument(const std::string& path, int pageLimit)
     times.open = MillisecondsSince(started);
 
     started = Clock::now();
-    times.pages = app.GetObject("Selection").GetProperty("Information", {4}).AsInteger();
+    times.pages = app.GetObject("Selection").GetProperty("Information", {wdNumberOfPagesInDocument}).AsInteger();
     times.pageCount = MillisecondsSince(started);
 
     const int pages = pageLimit > 0 ? std::min(pageLimit, times.pages) : times.pages;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversion/ConversionSettings.h"
 #include "conversion/OutputFormat.h"
 
 #include <string>
@@ -9,7 +10,7 @@ namespace paginox {
 
 struct CliOptions {
     OutputFormat format = OutputFormat::Png;
-    std::string scale = "100";
+    std::string scale = DefaultScaleText;
     std::string output;              // the default output folder when not given
     std::vector<std::string> inputs; // files and folders as given
     bool help = false;

@@ -8,19 +8,12 @@
 #include "platform/regional/RegionalSettings.h"
 
 #include <clocale>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
 using namespace paginox;
 
 namespace {
-
-std::string DefaultOutputFolder()
-{
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : "/tmp") + "/Output";
-}
 
 // Files as given (made absolute for the office), folders as the documents inside them.
 std::vector<DocumentRow> RowsOf(const std::vector<std::string>& inputs, const RegionalSettings& regional)

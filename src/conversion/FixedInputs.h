@@ -17,7 +17,7 @@ class SettingsTexts final : public ConversionSettings {
 public:
     std::string ScaleText() const override { return FScale; }
     std::string OutputFolder() const override { return FFolder; }
-    std::string FScale = "100";
+    std::string FScale = DefaultScaleText;
     std::string FFolder;
 };
 

@@ -1,5 +1,6 @@
 #include "conversion/ScaleText.h"
 
+#include "conversion/ConversionSettings.h"
 #include "platform/Exception.h"
 #include "platform/regional/DecimalText.h"
 
@@ -12,8 +13,9 @@ long double ParseScale(const std::string& text, const std::string& decimalSepara
 {
     const long double scale = StrToFloat(text, decimalSeparator);
     // Checked here too: the text may have been typed after the dialog checked it.
-    if (!(scale >= 30 && scale <= 100))
-        throw EConvertError("The scale '" + text + "' is not a number from 30 to 100");
+    if (!(scale >= MinimumScale && scale <= MaximumScale))
+        throw EConvertError("The scale '" + text + "' is not a number from " + std::to_string(MinimumScale) + " to " +
+                            std::to_string(MaximumScale));
     return scale;
 }
 

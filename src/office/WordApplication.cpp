@@ -8,13 +8,11 @@
 #include "office/WordWindow.h"
 #include "platform/automation/AutomationObject.h"
 #include "platform/automation/EOleException.h"
+#include "platform/automation/WordInterface.h"
 
 namespace paginox {
 
 namespace {
-
-// Word's wdWindowState values: normal, maximised, minimised.
-constexpr int WindowStateLast = 2;
 
 class WordApplicationObject final : public AutomationObject,
                                     public std::enable_shared_from_this<WordApplicationObject> {
@@ -29,7 +27,7 @@ public:
         Define("WindowState", PropertyGet, [this](auto&) { return Variant(FState->FWindowState); });
         Define("WindowState", PropertyPut, [this](auto& args) {
             const int value = Arg(args, args.size() - 1).Deref().AsInteger();
-            if (value < 0 || value > WindowStateLast)
+            if (value < wdWindowStateNormal || value > wdWindowStateMinimize)
                 throw EOleException("The window state " + std::to_string(value) + " is out of range");
             FState->FWindowState = value;
             return Variant();
@@ -66,7 +64,7 @@ DispatchPtr CreateWordApplication(std::shared_ptr<OfficeSession> session)
 
 void RegisterWordApplication(ServerRegistry& registry, OfficeOptions options)
 {
-    registry.Register("Word.Application", [options] {
+    registry.Register(WordProgId, [options] {
         return CreateWordApplication(std::make_shared<OfficeSession>(options));
     });
 }

@@ -5,17 +5,11 @@
 #include "office/WordState.h"
 #include "office/WhileOpen.h"
 #include "platform/automation/EOleException.h"
+#include "platform/automation/WordInterface.h"
 
 #include <algorithm>
 
 namespace paginox {
-
-namespace {
-
-constexpr int wdGoToPage = 1;
-constexpr int wdGoToAbsolute = 1;
-
-} // namespace
 
 WordDocument::WordDocument(std::shared_ptr<WordState> state, std::shared_ptr<OfficeDocument> document)
     : FState(std::move(state)), FDocument(std::move(document))

@@ -4,17 +4,12 @@
 #include "office/WordState.h"
 #include "office/WhileOpen.h"
 #include "platform/automation/EOleException.h"
+#include "platform/automation/WordInterface.h"
 #include "platform/clipboard/Clipboard.h"
 
 #include <algorithm>
 
 namespace paginox {
-
-namespace {
-
-constexpr int wdGoToPage = 1;
-
-} // namespace
 
 WordRange::WordRange(std::shared_ptr<WordState> state, std::shared_ptr<OfficeDocument> document, TextSpan span)
     : FState(std::move(state)), FDocument(std::move(document)), FSpan(span)

@@ -4,14 +4,9 @@
 #include "office/WordRange.h"
 #include "office/WordState.h"
 #include "platform/automation/EOleException.h"
+#include "platform/automation/WordInterface.h"
 
 namespace paginox {
-
-namespace {
-
-constexpr int wdNumberOfPagesInDocument = 4;
-
-} // namespace
 
 WordSelection::WordSelection(std::shared_ptr<WordState> state) : FState(std::move(state))
 {

@@ -3,14 +3,12 @@
 #include "platform/QtText.h"
 #include "platform/dialogs/Dialogs.h"
 #include "platform/files/FileSystemName.h"
-#include "platform/paths/Paths.h"
 #include "platform/regional/DecimalText.h"
 #include "platform/regional/RegionalSettings.h"
 #include "platform/shell/BrowseForFolder.h"
 #include "settings/TLabeledEdit.h"
 #include "skin/Fonts.h"
 
-#include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
@@ -22,9 +20,6 @@
 namespace paginox {
 
 namespace {
-
-constexpr double MinimumScale = 30;
-constexpr double MaximumScale = 100;
 
 // The client area of a 433 x 277 window with a sizeable 4-pixel frame and a 19-pixel caption.
 constexpr int ClientWidth = 425;
@@ -90,7 +85,7 @@ void TForm2::CreateControls()
 
     LabeledEdit1 = new TLabeledEdit(this);
     LabeledEdit1->setFrame(false);
-    LabeledEdit1->setText(ToQt(DefaultScale()));
+    LabeledEdit1->setText(ToQt(DefaultScaleText));
     LabeledEdit1->EditLabel()->setText(QStringLiteral("Quality && Size:  "));
     MakeTransparent(LabeledEdit1->EditLabel(), true);
     LabeledEdit1->Place(64, 52, 121, 21);
@@ -125,16 +120,6 @@ void TForm2::CreateControls()
     Button1->setFocus();
 }
 
-std::string TForm2::DefaultScale()
-{
-    return "100";
-}
-
-std::string TForm2::DefaultOutputFolder()
-{
-    return IncludeTrailingPathDelimiter(FileSystemName(QDir::homePath())) + "Output";
-}
-
 std::string TForm2::ScaleText() const
 {
     return FromQt(LabeledEdit1->text());
@@ -166,7 +151,7 @@ void TForm2::Button1Click()
 void TForm2::Button2Click()
 {
     // The defaults, not the texts the fields held when the dialog opened.
-    LabeledEdit1->setText(ToQt(DefaultScale()));
+    LabeledEdit1->setText(ToQt(DefaultScaleText));
     LabeledEdit2->setText(ToQt(DefaultOutputFolder()));
     reject();
 }

@@ -34,9 +34,6 @@ public:
     void Button1Click();
     void Button2Click();
 
-    static std::string DefaultScale();        // "100"
-    static std::string DefaultOutputFolder(); // "Output" in the user's home folder
-
     QLabel* Image1;
     TLabeledEdit* LabeledEdit1;
     QLabel* Label1;

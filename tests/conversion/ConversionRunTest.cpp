@@ -1,6 +1,7 @@
 #include "support/RunHarness.h"
 
 #include "platform/automation/EOleException.h"
+#include "platform/automation/WordInterface.h"
 #include "platform/clipboard/Clipboard.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ TEST_F(ConversionRun, EmptyListStillStartsAndQuitsWord)
 
 TEST_F(ConversionRun, ConnectFailureChangesNothing)
 {
-    FRegistry.Unregister("Word.Application");
+    FRegistry.Unregister(WordProgId);
     AddDocument("a.docx", {});
     FConverter.ConvertDocuments(OutputFormat::Png);
     EXPECT_EQ(FView.FMessages, Strings{"Error: Failed to connect Word. Please install Microsoft Word."});

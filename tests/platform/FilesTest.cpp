@@ -1,4 +1,5 @@
 #include "platform/files/DirectoryEntry.h"
+#include "platform/files/HomeFolder.h"
 #include "platform/files/TemporaryFolder.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -98,6 +100,25 @@ TEST_F(FilesTest, AFolderThatCannotBeListedGivesNothing)
         ::chmod(FFolder.c_str(), 0);
         EXPECT_FALSE(ListFolder(FFolder));
     }
+}
+
+TEST(HomeFolder, IsHomeElseThePasswordEntry)
+{
+    const char* saved = std::getenv("HOME");
+    const std::string original = saved ? saved : "";
+    const passwd* entry = getpwuid(getuid());
+    ASSERT_NE(entry, nullptr);
+
+    setenv("HOME", "/srv/someone", 1);
+    EXPECT_EQ(HomeFolder(), "/srv/someone");
+    // No home named: the system knows the user's own.
+    setenv("HOME", "", 1);
+    EXPECT_EQ(HomeFolder(), entry->pw_dir);
+    unsetenv("HOME");
+    EXPECT_EQ(HomeFolder(), entry->pw_dir);
+
+    if (saved)
+        setenv("HOME", original.c_str(), 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "graphics/ClipboardPictures.h"
 #include "platform/AsciiText.h"
 #include "platform/automation/EOleException.h"
+#include "platform/automation/WordInterface.h"
 #include "platform/clipboard/Clipboard.h"
 
 namespace paginox::test {
@@ -210,7 +211,7 @@ ScriptedWord::ScriptedWord() : FState(std::make_shared<State>())
 
 void ScriptedWord::Register(ServerRegistry& registry)
 {
-    registry.Register("Word.Application", [this] {
+    registry.Register(WordProgId, [this] {
         ++FStarted;
         return std::make_shared<Application>(FState, FDocuments);
     });

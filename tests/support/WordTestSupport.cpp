@@ -2,6 +2,7 @@
 
 #include "graphics/ClipboardPictures.h"
 #include "office/WordApplication.h"
+#include "platform/automation/WordInterface.h"
 #include "platform/clipboard/Clipboard.h"
 
 #include <csignal>
@@ -25,7 +26,7 @@ OleObject WordUnderTest::Open(const std::string& path) const
 
 int WordUnderTest::PageCount() const
 {
-    return app.GetObject("Application").GetObject("Selection").GetProperty("Information", {4}).AsInteger();
+    return app.GetObject("Application").GetObject("Selection").GetProperty("Information", {wdNumberOfPagesInDocument}).AsInteger();
 }
 
 void WordUnderTest::SelectPage(const OleObject& document, int page) const
