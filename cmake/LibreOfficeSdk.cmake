@@ -1,7 +1,10 @@
 # The office's C++ UNO headers for com/sun/star are not shipped; cppumaker generates
 # them from the office's type libraries at build time.
-set(LO_PROGRAM_DIR /usr/lib/libreoffice/program)
-set(LO_SDK_DIR /usr/lib/libreoffice/sdk)
+set(PAGINOX_OFFICE_PROGRAM_DIR /usr/lib/libreoffice/program CACHE PATH
+  "The office's program folder: soffice.bin, its type libraries and its UNO libraries")
+set(LO_PROGRAM_DIR ${PAGINOX_OFFICE_PROGRAM_DIR})
+cmake_path(GET LO_PROGRAM_DIR PARENT_PATH LO_INSTALL_DIR)
+set(LO_SDK_DIR ${LO_INSTALL_DIR}/sdk)
 set(LO_INCLUDE_DIR /usr/include/libreoffice)
 set(LO_GENERATED_DIR ${CMAKE_BINARY_DIR}/uno-headers)
 

@@ -11,9 +11,12 @@ struct OfficeWait final {
     bool officeStopped = false; // the office process is stopped (SIGSTOP) and cannot go on
 };
 
+// The office's program folder, as the build was configured.
+std::string OfficeProgramFolder();
+
 // How the office engine starts and guards the office; the defaults suit a desktop run.
 struct OfficeOptions final {
-    std::string programPath = "/usr/lib/libreoffice/program/soffice.bin";
+    std::string programPath = OfficeProgramFolder() + "/soffice.bin";
     // The version recorded in a fresh profile, so the office skips its first-start work.
     std::string productVersion = "7.4";
     // An office that uses no processor time for this long during a call is stopped or

@@ -1,5 +1,6 @@
 #include "office/UnoBootstrap.h"
 
+#include "office/OfficeOptions.h"
 #include "office/UnoText.h"
 #include "platform/automation/EOleException.h"
 
@@ -14,7 +15,8 @@ css::uno::Reference<css::uno::XComponentContext> LocalUnoContext()
     static const css::uno::Reference<css::uno::XComponentContext> context = [] {
         // Our program is not in the office's folder, so the bootstrap must be told where
         // the office's type libraries and services are.
-        setenv("URE_BOOTSTRAP", "vnd.sun.star.pathname:/usr/lib/libreoffice/program/fundamentalrc", 1);
+        const std::string fundamentals = "vnd.sun.star.pathname:" + OfficeProgramFolder() + "/fundamentalrc";
+        setenv("URE_BOOTSTRAP", fundamentals.c_str(), 1);
         try {
             return cppu::defaultBootstrap_InitialComponentContext();
         } catch (const css::uno::Exception& e) {

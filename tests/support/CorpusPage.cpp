@@ -32,7 +32,7 @@ std::shared_ptr<const PdfDocument> ConvertToPdf(const std::string& document)
     static const TemporaryFolder scratch("paginox-corpus-");
     const fs::path source = CorpusFile(document);
     const fs::path pdf = scratch.Entry(fs::path(document).replace_extension(".pdf").string());
-    const std::string command = "/usr/lib/libreoffice/program/soffice.bin -env:UserInstallation=file://" +
+    const std::string command = PAGINOX_OFFICE_PROGRAM_DIR "/soffice.bin -env:UserInstallation=file://" +
                                 scratch.Entry("profile") +
                                 " --headless --invisible --nologo --nodefault --norestore --nolockcheck"
                                 " --convert-to pdf --outdir " +

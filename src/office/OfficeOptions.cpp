@@ -1,0 +1,10 @@
+#include "office/OfficeOptions.h"
+
+namespace paginox {
+
+std::string OfficeProgramFolder()
+{
+    return PAGINOX_OFFICE_PROGRAM_DIR;
+}
+
+} // namespace paginox
