@@ -53,6 +53,7 @@ TForm1::TForm1(Dialogs& dialogs, Shell& shell, const RegionalSettings& regional,
 
     CreateControls();
     CreateList(dialogs, shell, regional);
+    CreateOfficeWait();
     AlignControls();
     FormCreate();
 }

@@ -14,6 +14,7 @@ class QLabel;
 class QMenu;
 class QPainter;
 class QProgressBar;
+class QTimer;
 class QToolButton;
 
 namespace paginox {
@@ -75,6 +76,11 @@ public:
     std::string HelpFilePath() const;
     static const char* const HomePage;
 
+    // While a call waits on the office: the window's events flow as in the run's own
+    // pumps, so it repaints and Stop works, with a busy cursor over the list until the
+    // calls stop waiting.
+    void WhileOfficeCallWaits();
+
     // RunView
     void RepaintWindow() override;
     void ProcessMessages() override;
@@ -133,6 +139,7 @@ private:
     void CreateToolbar();
     void CreateFormatMenu();
     void CreateList(Dialogs& dialogs, Shell& shell, const RegionalSettings& regional);
+    void CreateOfficeWait();
     void AlignControls();
     void AlignListArea();
     void FormCreate();
@@ -155,6 +162,7 @@ private:
     std::unique_ptr<Converter> FConverter;
     WindowDrag* FDrag = nullptr;
     WindowState FWindowState = WindowState::Normal;
+    QTimer* FOfficeCallsEnded = nullptr; // runs out once no call has waited for a moment
     QRect FNormalGeometry;
     QSize FLaidOutSize;
     bool FCreated = false;

@@ -24,11 +24,13 @@ int main(int argc, char** argv)
     const int depth = QGuiApplication::primaryScreen()->depth();
     SetDeviceBitsPerPixel(depth == 24 ? 32 : depth);
     ServerRegistry& servers = ServerRegistry::Default();
-    RegisterWordApplication(servers);
 
     TForm1 form1(dialogs, shell, regional, servers);
     TForm2 form2(dialogs, shell, regional, &form1);
     form1.SetForm2(form2);
+    OfficeOptions office;
+    office.whileCallWaits = [&form1](const OfficeWait&) { form1.WhileOfficeCallWaits(); };
+    RegisterWordApplication(servers, office);
     form1.show();
     return application.exec();
 }
