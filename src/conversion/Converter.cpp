@@ -5,6 +5,7 @@
 #include "conversion/WordSession.h"
 #include "conversion/WrittenPages.h"
 #include "platform/Exception.h"
+#include "platform/automation/EOleException.h"
 #include "platform/automation/ServerRegistry.h"
 #include "platform/automation/WordInterface.h"
 #include "platform/clipboard/Clipboard.h"
@@ -160,7 +161,7 @@ void Converter::RunBatch(WordSession& session, OutputFormat format)
         if (!row.checked)
             continue;
         const DocumentOutcome outcome = ConvertDocument(batch, row.fullPath);
-        if (outcome == DocumentOutcome::OpenFailed)
+        if (outcome == DocumentOutcome::OpenFailed && FOpenFailureEndsRun)
             return EndOpenFailed(session);
         if (outcome == DocumentOutcome::Stopped)
             return EndStopped(session);
@@ -182,8 +183,18 @@ Converter::DocumentOutcome Converter::ConvertDocument(Batch& batch, const std::s
 
     Document document;
     document.path = path;
-    document.pages = RoundWordNumber(batch.word.GetObject("Application").GetObject("Selection").GetProperty(
-        "Information", {wdNumberOfPagesInDocument}));
+    try {
+        document.pages = RoundWordNumber(batch.word.GetObject("Application").GetObject("Selection").GetProperty(
+            "Information", {wdNumberOfPagesInDocument}));
+    } catch (const EOleException& error) {
+        // A Word that died or hung on this document ends the document, not the batch:
+        // its window is closed all the same, and the next document gets a new Word.
+        if (error.Error() != OleError::ServerUnavailable)
+            throw;
+        Fail({path, 0, 0, error.what()});
+        batch.word.GetObject("ActiveWindow").Call("Close");
+        return DocumentOutcome::Failed;
+    }
     batch.folder = FSettings.OutputFolder();
     document.baseName = OutputBaseName(batch.folder, path);
     document.folderError = PrepareFolder(batch.folder);

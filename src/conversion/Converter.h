@@ -35,6 +35,10 @@ public:
     void ClearStop() { FStopRequested = false; }
     bool StopRequested() const { return FStopRequested; }
 
+    // Whether a document that cannot be opened ends the run with the open-failure box
+    // (the window's ending), or is reported and passed over, as a batch tool does.
+    void SetOpenFailureEndsRun(bool ends) { FOpenFailureEndsRun = ends; }
+
     // True while ConvertDocuments runs; a second run asked for meanwhile does nothing.
     bool Active() const { return FActive; }
 
@@ -44,7 +48,7 @@ public:
 private:
     struct Batch;
     struct Document;
-    enum class DocumentOutcome { Converted, OpenFailed, Stopped, RowsEnded };
+    enum class DocumentOutcome { Converted, Failed, OpenFailed, Stopped, RowsEnded };
 
     void RunBatch(WordSession& session, OutputFormat format);
     DocumentOutcome ConvertDocument(Batch& batch, const std::string& path);
@@ -79,6 +83,7 @@ private:
     ServerRegistry& FServers;
     bool FStopRequested = false;
     bool FActive = false;
+    bool FOpenFailureEndsRun = true;
     RunReport FReport;
 };
 

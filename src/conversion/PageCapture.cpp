@@ -6,6 +6,7 @@
 #include "conversion/WordNumbers.h"
 #include "graphics/TBitmap.h"
 #include "graphics/TPicture.h"
+#include "platform/automation/EOleException.h"
 #include "platform/automation/OleObject.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/dialogs/Dialogs.h"
@@ -45,6 +46,13 @@ bool Converter::ComposePage(int n, TClipboard& clipboard, const OleObject& word)
     try {
         SelectPage(app, doc, n);
         OleObject(word.GetObject("Application").GetObject("Selection").Get("Range")).Call("CopyAsPicture");
+    } catch (const EOleException& error) {
+        // A Word that has gone has no content to give for any page: the page guard
+        // reports the reason instead of a warning per page.
+        if (error.Error() == OleError::ServerUnavailable)
+            throw;
+        FView.ShowMessage(NoContentText, WarningTitle);
+        return false;
     } catch (const std::exception&) {
         FView.ShowMessage(NoContentText, WarningTitle);
         return false;

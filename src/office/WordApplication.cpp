@@ -43,7 +43,7 @@ public:
             return Variant(DispatchPtr(std::make_shared<WordDocument>(FState, FState->ActiveDocument())));
         });
         Define("ActiveWindow", Method | PropertyGet, [this](auto&) {
-            return Variant(DispatchPtr(std::make_shared<WordWindow>(FState, FState->ActiveDocument())));
+            return Variant(DispatchPtr(std::make_shared<WordWindow>(FState, FState->ActiveWindowDocument())));
         });
         Define("Quit", Method, [this](auto&) {
             FState->Quit();

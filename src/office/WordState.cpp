@@ -36,11 +36,16 @@ void WordState::Close(const std::shared_ptr<OfficeDocument>& document)
 
 std::shared_ptr<OfficeDocument> WordState::ActiveDocument() const
 {
+    ActiveWindowDocument()->Check();
+    return FActive;
+}
+
+std::shared_ptr<OfficeDocument> WordState::ActiveWindowDocument() const
+{
     if (FSession->QuitDone())
-        throw EOleException("The office has been quit");
+        throw EOleException("The office has been quit", OleError::ServerUnavailable);
     if (!FActive)
         throw EOleException("This command is not available because no document is open.");
-    FActive->Check();
     return FActive;
 }
 

@@ -25,6 +25,9 @@ public:
     void Close(const std::shared_ptr<OfficeDocument>& document);
     // EOleException when no document is open, as Word's own objects do.
     std::shared_ptr<OfficeDocument> ActiveDocument() const;
+    // The active document even when its office has died, so that its window can still
+    // be closed and the caller go on with the next document.
+    std::shared_ptr<OfficeDocument> ActiveWindowDocument() const;
     void Quit();
 
     bool FVisible = false;

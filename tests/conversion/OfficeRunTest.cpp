@@ -1,6 +1,9 @@
 // Whole runs over the real office on corpus documents.
+#include "office/OfficeSession.h"
 #include "office/WordApplication.h"
 #include "support/Corpus.h"
+#include "support/GeneratedDocument.h"
+#include "support/WordTestSupport.h"
 #include "support/OutputTestSupport.h"
 #include "support/RunHarness.h"
 
@@ -8,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <iterator>
 
 using namespace paginox;
@@ -208,3 +212,63 @@ TEST_F(OfficeBatch, OfficeCrashesAreReportedNotSuccessful)
             EXPECT_FALSE(FView.FMessages.empty()) << name;
     }
 }
+
+// An office killed or stopped during the first of three documents ends that document
+// alone: its window is closed, the next document gets a new office, and the report names
+// the failed pages once, with the reason.
+struct DyingOffice {
+    const char* name;
+    bool stop; // SIGSTOP, or else SIGKILL
+    const char* reason;
+};
+
+void PrintTo(const DyingOffice& office, std::ostream* out)
+{
+    *out << office.name;
+}
+
+class OfficeDyingInABatch : public ::testing::TestWithParam<DyingOffice>, public test::RunHarness {};
+
+TEST_P(OfficeDyingInABatch, EndsOneDocumentAndTheRunGoesOn)
+{
+    OfficeOptions options;
+    options.stallLimit = std::chrono::milliseconds(1000);
+    std::shared_ptr<OfficeSession> session;
+    FRegistry.Unregister("Word.Application");
+    FRegistry.Register("Word.Application", [&] {
+        session = std::make_shared<OfficeSession>(options);
+        return CreateWordApplication(session);
+    });
+    const std::string first = (FTemp / "first.docx").string();
+    test::WriteLongDocx(first, 6);
+    FRows.FRows = {{true, first}, {true, Corpus + "/simple.doc"}, {true, Corpus + "/60329.docx"}};
+    pid_t victim = -1;
+    FView.FOnPump = [&] {
+        const auto& events = FView.FEvents;
+        if (victim > 0 || std::find(events.begin(), events.end(), "written first.docx 1 first1.jpg") == events.end())
+            return;
+        victim = session->ProcessId();
+        if (GetParam().stop)
+            ASSERT_TRUE(test::StopProcess(victim));
+        else
+            kill(victim, SIGKILL);
+    };
+    FConverter.ConvertDocuments(OutputFormat::Jpeg);
+
+    const RunReport& report = FConverter.LastReport();
+    EXPECT_EQ(report.ending, RunReport::Ending::Completed);
+    ASSERT_EQ(report.failures.size(), 1u);
+    EXPECT_EQ(report.failures[0].document, first);
+    EXPECT_EQ(report.failures[0].firstPage, 2);
+    EXPECT_EQ(report.failures[0].lastPage, 6);
+    EXPECT_NE(report.failures[0].reason.find(GetParam().reason), std::string::npos) << report.failures[0].reason;
+    EXPECT_EQ(FilesInOutput(),
+              (std::vector<std::string>{"603291.jpg", "603292.jpg", "603293.jpg", "first1.jpg", "simple1.jpg"}));
+    EXPECT_EQ(FView.FMessages, std::vector<std::string>{"Warning: " + FailureSummary(report)});
+    EXPECT_FALSE(test::ProcessExists(victim));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, OfficeDyingInABatch,
+                         ::testing::Values(DyingOffice{"Killed", false, "The office ended with signal 9"},
+                                           DyingOffice{"Stopped", true, "The office stopped responding"}),
+                         [](const auto& info) { return std::string(info.param.name); });
