@@ -5,17 +5,23 @@
 namespace paginox {
 
 const char* const CliUsage =
-    "Usage: paginox-convert [--format jpg|png|bmp] [--scale 30..100] [--output DIR] FILE|FOLDER...\n"
+    "Usage: paginox-convert [--format jpg|png|bmp] [--scale 30..100] [--output DIR] [--timeout SECONDS]\n"
+    "                       FILE|FOLDER...\n"
     "Turns word-processor documents (.doc .docx .docm .dot .dotx .dotm) into one image per page.\n"
-    "A folder adds the documents directly inside it.\n"
+    "A folder adds the documents directly inside it, in name order. A document that cannot be\n"
+    "opened is reported, and the others are still converted.\n"
     "\n"
     "  --format FORMAT  jpg, png or bmp (default png)\n"
     "  --scale PERCENT  the page's size in percent, 30 to 100 (default 100)\n"
     "  --output DIR     where the images go (default ~/Output; made when missing)\n"
+    "  --timeout SECONDS  the longest the office may work on one step of a document, however\n"
+    "                   busy (default 600); an office that does nothing for 30 s is ended sooner\n"
     "  --help           this text\n"
     "\n"
     "Each written image's path is printed on standard output, progress on standard error.\n"
-    "Exit status: 0 when every page was written, 1 when something failed, 2 for bad arguments.\n";
+    "Ctrl+C stops after the page in progress; a second Ctrl+C ends the office at once.\n"
+    "Exit status: 0 when every page was written, 1 when something failed, 2 for bad arguments,\n"
+    "130 (143) when ended by a second Ctrl+C (SIGTERM).\n";
 
 namespace {
 
@@ -28,6 +34,21 @@ OutputFormat FormatNamed(const std::string& name)
     if (name == "bmp")
         return OutputFormat::Bmp;
     throw CliUsageError("unknown format '" + name + "': use jpg, png or bmp");
+}
+
+std::chrono::seconds TimeoutOf(const std::string& value)
+{
+    // A whole number of seconds, at least one, and small enough for any clock.
+    constexpr long long Largest = 1000000000;
+    long long seconds = 0;
+    for (const char digit : value) {
+        if (digit < '0' || digit > '9' || seconds > Largest)
+            throw CliUsageError("the timeout '" + value + "' is not a whole number of seconds");
+        seconds = seconds * 10 + (digit - '0');
+    }
+    if (value.empty() || seconds < 1 || seconds > Largest)
+        throw CliUsageError("the timeout '" + value + "' must be from 1 to " + std::to_string(Largest) + " seconds");
+    return std::chrono::seconds(seconds);
 }
 
 } // namespace
@@ -55,7 +76,7 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args, const std::stri
         // --name value or --name=value
         const size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
-        if (name != "--format" && name != "--scale" && name != "--output")
+        if (name != "--format" && name != "--scale" && name != "--output" && name != "--timeout")
             throw CliUsageError("unknown option '" + arg + "'");
         std::string value;
         if (equals != std::string::npos)
@@ -74,6 +95,8 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args, const std::stri
                 throw CliUsageError(error.what());
             }
             options.scale = value;
+        } else if (name == "--timeout") {
+            options.timeout = TimeoutOf(value);
         } else {
             if (value.empty())
                 throw CliUsageError("option '--output' needs a folder");

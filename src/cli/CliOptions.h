@@ -3,6 +3,8 @@
 #include "conversion/ConversionSettings.h"
 #include "conversion/OutputFormat.h"
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@ struct CliOptions {
     std::string scale = DefaultScaleText;
     std::string output;              // the default output folder when not given
     std::vector<std::string> inputs; // files and folders as given
+    std::optional<std::chrono::seconds> timeout; // the longest one office call may take
     bool help = false;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/paths/DisplayText.h"
 #include "platform/paths/Paths.h"
 
+#include <atomic>
 #include <csignal>
 #include <ostream>
 
@@ -13,26 +14,36 @@ namespace paginox {
 
 namespace {
 
-volatile std::sig_atomic_t interrupted = 0;
+// Counted by the handler, read by the run's thread: lock-free atomics are safe in both.
+std::atomic<int> signalsReceived{0};
+std::atomic<int> lastSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
-extern "C" void OnInterrupt(int)
+extern "C" void OnSignal(int signal)
 {
-    interrupted = 1;
+    lastSignal = signal;
+    ++signalsReceived;
 }
 
 } // namespace
 
 void CliView::InstallInterruptHandler()
 {
-    std::signal(SIGINT, OnInterrupt);
-    std::signal(SIGTERM, OnInterrupt);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
 }
 
-void CliView::ProcessMessages()
+void CliView::ListenToSignals(bool officeStopped)
 {
-    if (interrupted && FConverter) {
-        interrupted = 0;
-        FErr << "Stopping after this page..." << std::endl;
+    const int received = signalsReceived;
+    if (received == 0)
+        return;
+    // A stopped office would hold a polite stop until the watchdog ends it.
+    if (received >= 2 || (lastSignal == SIGTERM && officeStopped))
+        throw Interrupted{lastSignal};
+    if (!FStopAsked && FConverter) {
+        FStopAsked = true;
+        FErr << "Stopping after this page (a second Ctrl+C ends at once)..." << std::endl;
         FConverter->RequestStop();
     }
 }
@@ -53,15 +64,21 @@ void CliView::PageWritten(const std::string& /*document*/, int /*page*/, const s
     FOut << file << std::endl;
 }
 
+void CliView::DocumentFailed(const RunReport::Failure& failure)
+{
+    FErr << DisplayText(DescribeFailure(failure)) << std::endl;
+}
+
 void CliView::RunFinished(const RunReport& report)
 {
     switch (report.ending) {
     case RunReport::Ending::ConnectFailed:
     case RunReport::Ending::OpenFailed:
-        // The window's box says only this; a terminal can say what failed as well.
         FErr << ErrorTitle << ": "
-             << (report.ending == RunReport::Ending::OpenFailed ? OpenFailedText : ConnectFailedText) << "\n"
-             << DisplayText(report.failures.back().reason) << std::endl;
+             << DisplayText(WithReason(report.ending == RunReport::Ending::OpenFailed ? OpenFailedText
+                                                                                     : ConnectFailedText,
+                                       report.failures.back().reason))
+             << std::endl;
         break;
     case RunReport::Ending::Stopped:
         FErr << StoppedText << std::endl;

@@ -16,7 +16,7 @@ using namespace paginox;
 namespace {
 
 // Files as given (made absolute for the office), folders as the documents inside them.
-std::vector<DocumentRow> RowsOf(const std::vector<std::string>& inputs, const RegionalSettings& regional)
+std::vector<DocumentRow> RowsOf(const std::vector<std::string>& inputs)
 {
     std::vector<DocumentRow> rows;
     for (const std::string& input : inputs) {
@@ -29,8 +29,11 @@ std::vector<DocumentRow> RowsOf(const std::vector<std::string>& inputs, const Re
             rows.push_back({true, path.lexically_normal().string()});
             continue;
         }
-        for (const DocumentEntry& entry : ScanFolder(path.lexically_normal().string(), regional))
-            rows.push_back({true, entry.SubItems[PathSubItem]});
+        std::string unreadable;
+        for (std::string& document : BatchDocuments(path.lexically_normal().string(), unreadable))
+            rows.push_back({true, std::move(document)});
+        if (!unreadable.empty())
+            throw CliUsageError(unreadable);
     }
     return rows;
 }
@@ -51,7 +54,7 @@ int main(int argc, char** argv)
             std::cout << CliUsage;
             return 0;
         }
-        rows.FRows = RowsOf(options.inputs, regional);
+        rows.FRows = RowsOf(options.inputs);
     } catch (const CliUsageError& error) {
         std::cerr << "paginox-convert: " << DisplayText(error.what()) << "\n" << "Try 'paginox-convert --help'.\n";
         return 2;
@@ -61,18 +64,28 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    RegisterWordApplication(ServerRegistry::Default());
+    CliView view(std::cout, std::cerr);
+    OfficeOptions office;
+    if (options.timeout)
+        office.callCeiling = *options.timeout;
+    office.whileCallWaits = [&view](const OfficeWait& wait) { view.ListenToSignals(wait.officeStopped); };
+    RegisterWordApplication(ServerRegistry::Default(), office);
     SettingsTexts settings;
     settings.FScale = options.scale;
     settings.FFolder = options.output;
-    CliView view(std::cout, std::cerr);
     PageHolders holders;
     Converter converter(view, rows, settings, regional, holders, ServerRegistry::Default());
+    // A batch tool reports a document it cannot open and goes on with the next.
+    converter.SetOpenFailureEndsRun(false);
     view.SetConverter(&converter);
     CliView::InstallInterruptHandler();
 
     try {
         converter.ConvertDocuments(options.format);
+    } catch (const Interrupted& interruption) {
+        // The office is ended and its files are gone; the written pages stay.
+        std::cerr << "Interrupted.\n";
+        return 128 + interruption.signal;
     } catch (const std::exception& error) {
         std::cerr << "paginox-convert: " << DisplayText(error.what()) << "\n";
         return 1;

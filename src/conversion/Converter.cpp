@@ -252,14 +252,14 @@ void Converter::EndConnectFailed(const std::string& reason)
 {
     FReport.ending = RunReport::Ending::ConnectFailed;
     FReport.failures.push_back({"", 0, 0, reason});
-    FView.ShowMessage(ConnectFailedText, ErrorTitle);
+    FView.ShowMessage(WithReason(ConnectFailedText, reason), ErrorTitle);
     FView.RunFinished(FReport);
 }
 
 void Converter::EndOpenFailed(WordSession& session)
 {
     FReport.ending = RunReport::Ending::OpenFailed;
-    FView.ShowMessage(OpenFailedText, ErrorTitle);
+    FView.ShowMessage(WithReason(OpenFailedText, FReport.failures.back().reason), ErrorTitle);
     session.End();
     FView.ShowProgress(false);
     FView.SetStatus("");

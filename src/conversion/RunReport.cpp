@@ -16,6 +16,11 @@ std::string DescribeFailure(const RunReport::Failure& failure)
     return text + ": " + failure.reason;
 }
 
+std::string WithReason(const std::string& text, const std::string& reason)
+{
+    return text + "\n" + reason;
+}
+
 std::string FailureSummary(const RunReport& report)
 {
     const size_t written = report.writtenFiles.size();

@@ -24,6 +24,10 @@ struct RunReport {
 // or the reason alone when no document was concerned.
 std::string DescribeFailure(const RunReport::Failure& failure);
 
+// A message of the run with the real reason on the line below it: the design's texts
+// speak of Word and its versions, the reason of what failed here.
+std::string WithReason(const std::string& text, const std::string& reason);
+
 // How many pages were written and every failure, one a line: the text of the box
 // that ends a run in which something failed.
 std::string FailureSummary(const RunReport& report);

@@ -14,8 +14,16 @@ class RegionalSettings;
 bool IsDocumentName(std::string_view name);
 
 // One row for every entry directly in the folder whose name has a document extension
-// (subfolders included, never entered), in listing order; the path is the folder text,
-// one delimiter and the name, joined as they stand. Empty when the folder cannot be listed.
-std::vector<DocumentEntry> ScanFolder(const std::string& folder, const RegionalSettings& regional);
+// (subfolders included, never entered), in name order regardless of case, as the
+// design's platform lists a folder; the path is the folder text, one delimiter and the
+// name, joined as they stand. Empty when the folder cannot be listed; error, when
+// given, then says why.
+std::vector<DocumentEntry> ScanFolder(const std::string& folder, const RegionalSettings& regional,
+                                      std::string* error = nullptr);
+
+// The documents of a folder for a batch: regular files only (links to them included),
+// without the office's lock files ("~$name.docx"), in the same name order. Empty when
+// the folder cannot be listed, and error says why.
+std::vector<std::string> BatchDocuments(const std::string& folder, std::string& error);
 
 } // namespace paginox

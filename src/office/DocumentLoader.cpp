@@ -15,7 +15,11 @@
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 
 namespace paginox {
 
@@ -36,13 +40,20 @@ std::string CheckedFile(const std::string& path)
 {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    if (error || !std::filesystem::exists(absolute, error))
-        throw EOpenFailure("the file does not exist");
-    if (!std::filesystem::is_regular_file(absolute, error))
+    const auto status = std::filesystem::status(absolute, error);
+    if (!std::filesystem::exists(status))
+        throw EOpenFailure(error && error != std::errc::no_such_file_or_directory ? error.message()
+                                                                                : "the file does not exist");
+    if (!std::filesystem::is_regular_file(status))
         throw EOpenFailure("it is not a file");
     // The office opens an empty file as a new, empty document of the extension's kind.
     if (std::filesystem::file_size(absolute, error) == 0 || error)
         throw EOpenFailure("the file is empty");
+    // The office says only that it could not load a file it may not read.
+    const int file = open(absolute.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        throw EOpenFailure(std::strerror(errno));
+    close(file);
     return absolute.string();
 }
 

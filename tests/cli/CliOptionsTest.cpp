@@ -7,16 +7,20 @@ using namespace paginox;
 TEST(CliOptions, ReadsFormatScaleOutputAndInputs)
 {
     const CliOptions options =
-        ParseCliOptions({"--format", "jpg", "--scale=62.5", "--output", "/tmp/o", "a.docx", "--", "--b.doc"}, "/home/u/Output", ".");
+        ParseCliOptions({"--format", "jpg", "--scale=62.5", "--output", "/tmp/o", "--timeout", "90", "a.docx", "--",
+                         "--b.doc"},
+                        "/home/u/Output", ".");
     EXPECT_EQ(options.format, OutputFormat::Jpeg);
     EXPECT_EQ(options.scale, "62.5");
     EXPECT_EQ(options.output, "/tmp/o");
     EXPECT_EQ(options.inputs, (std::vector<std::string>{"a.docx", "--b.doc"}));
+    EXPECT_EQ(options.timeout, std::chrono::seconds(90));
 
     const CliOptions defaults = ParseCliOptions({"a.docx"}, "/home/u/Output", ".");
     EXPECT_EQ(defaults.format, OutputFormat::Png);
     EXPECT_EQ(defaults.scale, "100");
     EXPECT_EQ(defaults.output, "/home/u/Output");
+    EXPECT_FALSE(defaults.timeout);
     EXPECT_TRUE(ParseCliOptions({"--help"}, "", ".").help);
 }
 
@@ -26,6 +30,8 @@ TEST(CliOptions, RefusesBadOptionsAndValues)
         {"--format", "gif", "a.doc"}, {"--scale", "29", "a.doc"}, {"--scale", "abc", "a.doc"},
         {"--scale", "62,5", "a.doc"}, {"--scale"},                {"--colour", "a.doc"},
         {"--output=", "a.doc"},       {},
+        {"--timeout", "0", "a.doc"},  {"--timeout", "-5", "a.doc"}, {"--timeout", "1.5", "a.doc"},
+        {"--timeout=", "a.doc"},      {"--timeout", "99999999999999999999", "a.doc"},
     };
     for (const auto& args : bad)
         EXPECT_THROW(ParseCliOptions(args, "/o", "."), CliUsageError) << ::testing::PrintToString(args);

@@ -29,10 +29,38 @@ files=$(find "$work/out/deep" -name '*.bmp' | wc -l)
 while read -r f; do [ -s "$f" ] || { echo "FAIL: printed file $f missing"; failures=$((failures + 1)); }; done <"$work/stdout"
 grep -q 'simple.doc: page 1 of 1' "$work/stderr" || { echo "FAIL: progress on stderr"; failures=$((failures + 1)); }
 
-"$convert" --output "$work/out2" "$root/tests/corpus/simple.doc" "$root/tests/corpus/truncated62886.docx" >"$work/stdout" 2>"$work/stderr"; check "broken document" 1 $?
-grep -q 'Failed to open the word document' "$work/stderr" || { echo "FAIL: open failure message"; failures=$((failures + 1)); }
-grep -q '^Cannot open .*truncated62886.docx' "$work/stderr" || { echo "FAIL: the document that would not open is not named"; failures=$((failures + 1)); }
-[ "$(wc -l <"$work/stdout")" = 1 ] || { echo "FAIL: the page before the broken document"; failures=$((failures + 1)); }
+# A folder as a batch: its documents in name order regardless of case, past one that
+# cannot be opened; neither the office's lock files nor subfolders named like documents.
+mkdir -p "$work/batch/old.docx"
+cp "$root/tests/corpus/simple.doc" "$work/batch/b.doc"
+cp "$root/tests/corpus/truncated62886.docx" "$work/batch/C.docx"
+cp "$root/tests/corpus/60329.docx" "$work/batch/d.docx"
+cp "$root/tests/corpus/simple.doc" "$work/batch/~\$b.doc"
+cp "$root/tests/corpus/simple.doc" "$work/batch/old.docx/inside.doc"
+"$convert" --output "$work/out2" "$work/batch" >"$work/stdout" 2>"$work/stderr"; check "folder past a broken document" 1 $?
+printf '%s\n' "$work/out2/b1.png" "$work/out2/d1.png" "$work/out2/d2.png" "$work/out2/d3.png" >"$work/expected"
+cmp -s "$work/expected" "$work/stdout" || { echo "FAIL: pages written:"; cat "$work/stdout"; failures=$((failures + 1)); }
+order=$(grep -o '^b.doc: page 1\|^C.docx: Cannot open\|^d.docx: page 1' "$work/stderr" | head -n 3 | tr '\n' '|')
+[ "$order" = "b.doc: page 1|C.docx: Cannot open|d.docx: page 1|" ] || { echo "FAIL: order $order"; cat "$work/stderr"; failures=$((failures + 1)); }
+if grep -q 'inside\|~\$b' "$work/stderr"; then echo "FAIL: a lock file or a subfolder was read"; failures=$((failures + 1)); fi
+
+# Files and folders it may not read say so. Root reads anything: try as nobody then.
+chmod 755 "$work"
+mkdir -m 777 "$work/shared"
+cp "$root/tests/corpus/simple.doc" "$work/secret.doc"
+mkdir "$work/locked"
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+  chmod 600 "$work/secret.doc"; chmod 700 "$work/locked"
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+else
+  chmod 000 "$work/secret.doc" "$work/locked"
+fi
+HOME="$work/shared" "${as_user[@]}" "$convert" --output "$work/shared/out" "$work/secret.doc" >/dev/null 2>"$work/stderr"; check "unreadable file" 1 $?
+grep -q '^secret.doc: Cannot open .*secret.doc: Permission denied$' "$work/stderr" || { echo "FAIL: unreadable file:"; cat "$work/stderr"; failures=$((failures + 1)); }
+HOME="$work/shared" "${as_user[@]}" "$convert" --output "$work/shared/out" "$work/locked" >/dev/null 2>"$work/stderr"; check "unreadable folder" 2 $?
+grep -q 'Cannot read folder ".*locked": Permission denied' "$work/stderr" || { echo "FAIL: unreadable folder:"; cat "$work/stderr"; failures=$((failures + 1)); }
+chmod 755 "$work/locked"
 
 # Ctrl+C in a terminal reaches the whole process group: the run stops after its page.
 setsid "$convert" --output "$work/out3" "$root/tests/corpus/53379.doc" >"$work/stdout" 2>"$work/stderr" &

@@ -103,7 +103,9 @@ TEST_F(ConversionRun, ConnectFailureChangesNothing)
     FRegistry.Unregister(WordProgId);
     AddDocument("a.docx", {});
     FConverter.ConvertDocuments(OutputFormat::Png);
-    EXPECT_EQ(FView.FMessages, Strings{"Error: Failed to connect Word. Please install Microsoft Word."});
+    // The design's text, and the reason below it.
+    EXPECT_EQ(FView.FMessages,
+              Strings{"Error: Failed to connect Word. Please install Microsoft Word.\nInvalid class string"});
     EXPECT_TRUE(FView.FStatus.empty());
     EXPECT_FALSE(FView.FProgressVisible);
     EXPECT_EQ(FConverter.LastReport().ending, RunReport::Ending::ConnectFailed);
@@ -119,7 +121,8 @@ TEST_F(ConversionRun, OpenFailureEndsTheRunKeepingEarlierFiles)
     AddDocument("later.docx", {.pages = 1});
     FConverter.ConvertDocuments(OutputFormat::Bmp);
     EXPECT_EQ(FView.FMessages,
-              Strings{"Error: Failed to open the word document. If the Word version is below 2007, please update it."});
+              Strings{"Error: Failed to open the word document. If the Word version is below 2007, please update it.\n"
+                      "Word could not open the document"});
     EXPECT_EQ(FView.FStatus.back(), "");
     EXPECT_FALSE(FView.FProgressVisible);
     EXPECT_EQ(FWord.FQuit, 1);

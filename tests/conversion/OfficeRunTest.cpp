@@ -192,9 +192,11 @@ TEST_F(OfficeBatch, ABrokenDocumentEndsTheRunAfterTheOnesBeforeIt)
                    {true, Corpus + "/Headers.docx"}};
     FConverter.ConvertDocuments(OutputFormat::Jpeg);
     EXPECT_EQ(FConverter.LastReport().ending, RunReport::Ending::OpenFailed);
-    EXPECT_EQ(FView.FMessages,
-              std::vector<std::string>{
-                  "Error: Failed to open the word document. If the Word version is below 2007, please update it."});
+    ASSERT_EQ(FView.FMessages.size(), 1u);
+    EXPECT_EQ(FView.FMessages[0].rfind("Error: Failed to open the word document. If the Word version is below 2007, "
+                                       "please update it.\nCannot open " + Corpus + "/truncated62886.docx: ", 0),
+              0u)
+        << FView.FMessages[0];
     EXPECT_EQ(FilesInOutput(), std::vector<std::string>{"simple1.jpg"});
 }
 

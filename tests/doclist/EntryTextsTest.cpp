@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -151,8 +152,8 @@ TEST(ScanFolderTest, ListsDocumentsDirectlyInTheFolder)
     folder.File("sub/inside.doc");
     const FixedRegionalSettings regional(IsoDates());
 
-    std::vector<DocumentEntry> rows = ScanFolder(folder.Path(), regional);
-    std::sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.Caption < b.Caption; });
+    // In name order regardless of case, as the design's platform lists a folder.
+    const std::vector<DocumentEntry> rows = ScanFolder(folder.Path(), regional);
     std::vector<std::pair<std::string, std::string>> found;
     for (const DocumentEntry& row : rows) {
         found.emplace_back(row.Caption, row.SubItems[0]);
@@ -160,9 +161,9 @@ TEST(ScanFolderTest, ListsDocumentsDirectlyInTheFolder)
     }
     const std::string base = folder.Path() + "/";
     EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string>>{
-                         {".doc", base + ".doc"}, {"Report.DOCX", base + "Report.DOCX"},
-                         {"memo.Dot", base + "memo.Dot"}, {"old.doc", base + "old.doc"}}));
-    EXPECT_EQ(rows[1].SubItems[1], "4KB");
+                         {".doc", base + ".doc"}, {"memo.Dot", base + "memo.Dot"},
+                         {"old.doc", base + "old.doc"}, {"Report.DOCX", base + "Report.DOCX"}}));
+    EXPECT_EQ(rows[3].SubItems[1], "4KB");
 }
 
 TEST(ScanFolderTest, JoinsTheFolderTextAsItStands)
@@ -177,8 +178,26 @@ TEST(ScanFolderTest, JoinsTheFolderTextAsItStands)
 TEST(ScanFolderTest, AMissingOrEmptyFolderGivesNoRows)
 {
     const test::TempFolder folder;
-    EXPECT_TRUE(ScanFolder(folder.Path(), FixedRegionalSettings()).empty());
-    EXPECT_TRUE(ScanFolder(folder.Path() + "/missing", FixedRegionalSettings()).empty());
+    std::string error;
+    EXPECT_TRUE(ScanFolder(folder.Path(), FixedRegionalSettings(), &error).empty());
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(ScanFolder(folder.Path() + "/missing", FixedRegionalSettings(), &error).empty());
+    EXPECT_EQ(error, "Cannot read folder \"" + folder.Path() + "/missing\": No such file or directory");
+}
+
+TEST(ScanFolderTest, ABatchTakesRegularDocumentsInNameOrderWithoutLockFiles)
+{
+    const test::TempFolder folder;
+    for (const char* name : {"b.doc", "C.docx", "a.DOT", "~$b.doc", "notes.txt"})
+        folder.File(name);
+    folder.Folder("old.doc");
+    std::filesystem::create_symlink(folder.Path() + "/b.doc", folder.Path() + "/link.doc");
+    std::filesystem::create_symlink(folder.Path() + "/gone.doc", folder.Path() + "/dangling.doc");
+    std::string error;
+    const std::string base = folder.Path() + "/";
+    EXPECT_EQ(BatchDocuments(folder.Path(), error),
+              (std::vector<std::string>{base + "a.DOT", base + "b.doc", base + "C.docx", base + "link.doc"}));
+    EXPECT_EQ(error, "");
 }
 
 } // namespace

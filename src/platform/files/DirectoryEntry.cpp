@@ -22,6 +22,7 @@ DirectoryEntry FromStatx(const struct statx& info, std::string name)
     DirectoryEntry entry;
     entry.Name = std::move(name);
     entry.IsDirectory = S_ISDIR(info.stx_mode);
+    entry.IsRegularFile = S_ISREG(info.stx_mode);
     // A folder's own size is the file system's bookkeeping, not content: show none.
     entry.Size = entry.IsDirectory ? 0 : info.stx_size;
     entry.LastWriteTime = ToFileTime(info.stx_mtime);
@@ -36,6 +37,7 @@ DirectoryEntry FromStat(const struct stat& info, std::string name)
     DirectoryEntry entry;
     entry.Name = std::move(name);
     entry.IsDirectory = S_ISDIR(info.st_mode);
+    entry.IsRegularFile = S_ISREG(info.st_mode);
     entry.Size = entry.IsDirectory ? 0 : static_cast<std::uint64_t>(info.st_size);
     entry.LastWriteTime = FileTime{info.st_mtim.tv_sec, static_cast<std::uint32_t>(info.st_mtim.tv_nsec)};
     entry.CreationTime = entry.LastWriteTime;
@@ -72,11 +74,14 @@ std::optional<DirectoryEntry> FindEntry(const std::string& path)
     return StatEntry(AT_FDCWD, path.c_str(), ExtractFileName(path));
 }
 
-std::optional<std::vector<DirectoryEntry>> ListFolder(const std::string& folder)
+std::optional<std::vector<DirectoryEntry>> ListFolder(const std::string& folder, std::error_code* error)
 {
     std::unique_ptr<DIR, DirCloser> dir(opendir(folder.c_str()));
-    if (!dir)
+    if (!dir) {
+        if (error)
+            *error = std::error_code(errno, std::generic_category());
         return std::nullopt;
+    }
     std::vector<DirectoryEntry> entries;
     while (const dirent* item = readdir(dir.get())) {
         const std::string name = item->d_name;

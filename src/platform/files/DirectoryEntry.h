@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace paginox {
@@ -20,6 +21,7 @@ struct DirectoryEntry {
     FileTime CreationTime;        // birth time where the file system reports it, else mtime
     FileTime LastWriteTime;
     bool IsDirectory = false;
+    bool IsRegularFile = false;   // a plain file, or a link to one
 };
 
 // Looks the path up as it stands (no wildcards): files, folders, hidden and read-only
@@ -27,7 +29,7 @@ struct DirectoryEntry {
 std::optional<DirectoryEntry> FindEntry(const std::string& path);
 
 // The entries of one folder in the order the system yields them, "." and ".." left
-// out. Empty when the folder cannot be listed.
-std::optional<std::vector<DirectoryEntry>> ListFolder(const std::string& folder);
+// out. Empty when the folder cannot be listed; error, when given, then says why.
+std::optional<std::vector<DirectoryEntry>> ListFolder(const std::string& folder, std::error_code* error = nullptr);
 
 } // namespace paginox
