@@ -30,4 +30,7 @@ target_include_directories(libreoffice_uno SYSTEM INTERFACE ${LO_GENERATED_DIR} 
 target_compile_definitions(libreoffice_uno INTERFACE LINUX UNX CPPU_ENV=gcc3)
 target_link_directories(libreoffice_uno INTERFACE ${LO_SDK_DIR}/lib ${LO_PROGRAM_DIR})
 target_link_libraries(libreoffice_uno INTERFACE uno_cppuhelpergcc3 uno_cppu uno_sal uno_salhelpergcc3)
-target_link_options(libreoffice_uno INTERFACE "LINKER:-rpath,${LO_PROGRAM_DIR}")
+# The build tree's programs find the UNO libraries through CMake's build RPATH, which
+# names the link directories above; installed programs get LO_PROGRAM_DIR alone
+# (cmake/Install.cmake). The system's links to these libraries are not enough: their
+# own dependencies are found beside them, through $ORIGIN.

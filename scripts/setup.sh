@@ -12,6 +12,7 @@ packages=(
   xvfb xauth x11-utils fonts-dejavu-core
   fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea fonts-wqy-microhei
   poppler-utils time
+  desktop-file-utils appstream groff-base file
 )
 
 missing=()
