@@ -26,10 +26,20 @@ bool WriteFile(const char* path, const char* text) noexcept
 
 } // namespace
 
-ChildSandbox::ChildSandbox()
+ChildSandbox::ChildSandbox(bool withoutNetwork, std::uint64_t dataLimit) : FWithoutNetwork(withoutNetwork)
 {
+    if (dataLimit > 0)
+        FDataLimit.rlim_cur = FDataLimit.rlim_max = static_cast<rlim_t>(dataLimit);
     std::snprintf(FUidMap, sizeof FUidMap, "%u %u 1", getuid(), getuid());
     std::snprintf(FGidMap, sizeof FGidMap, "%u %u 1", getgid(), getgid());
+}
+
+ChildSandbox::Result ChildSandbox::Enter() const noexcept
+{
+    setrlimit(RLIMIT_DATA, &FDataLimit);
+    if (!FWithoutNetwork)
+        return {Outcome::Entered, 0};
+    return EnterNamespaces();
 }
 
 ChildSandbox::Result ChildSandbox::EnterNamespaces() const noexcept

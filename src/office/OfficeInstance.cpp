@@ -1,5 +1,6 @@
 #include "office/OfficeInstance.h"
 
+#include "office/ChildSandbox.h"
 #include "office/FileUrl.h"
 #include "office/OfficeLocale.h"
 #include "office/ProcessSample.h"
@@ -216,7 +217,10 @@ void OfficeInstance::StartProcess(const OfficeOptions& options)
         std::vector<std::string>{"-env:UserInstallation=" + FileUrl(FProfile.Path()), "--headless", "--invisible",
                                  "--nologo", "--nodefault", "--norestore", "--nolockcheck",
                                  "--accept=pipe,name=" + FPipeName + ";urp;StarOffice.ComponentContext"},
-        OfficeEnvironment(TemporaryFilesOf(FProfile.Path())), options.withoutNetwork);
+        OfficeEnvironment(TemporaryFilesOf(FProfile.Path())),
+        // The data limit stops a runaway office between two looks of the watchdog, which
+        // ends it at the memory limit itself and says why.
+        ChildSandbox(options.withoutNetwork, options.memoryLimit + options.memoryLimit / 2));
     FJanitor.Watch(FProcess->Pid());
 }
 

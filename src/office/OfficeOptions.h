@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,10 @@ struct OfficeWait final {
 
 // The office's program folder, as the build was configured.
 std::string OfficeProgramFolder();
+
+// Half of the machine's memory, from 1 GiB to 4 GiB: ten times what a 180-page document
+// needs, and far from what would make the machine swap.
+std::uint64_t DefaultOfficeMemoryLimit();
 
 // How the office engine starts and guards the office; the defaults suit a desktop run.
 struct OfficeOptions final {
@@ -34,6 +39,9 @@ struct OfficeOptions final {
     // The office in a network namespace of its own, so that it reaches no host. Off only
     // in tests that show what the office's own settings stop without it.
     bool withoutNetwork = true;
+    // The office's resident memory, in bytes, beyond which a call is ended and the
+    // document reported as too large, before the machine swaps.
+    std::uint64_t memoryLimit = DefaultOfficeMemoryLimit();
 };
 
 } // namespace paginox

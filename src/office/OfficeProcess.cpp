@@ -32,14 +32,13 @@ void Report(int errorPipe, ChildStep step, int error)
 }
 
 // Only async-signal-safe calls between fork and exec: this process has other threads.
-[[noreturn]] void RunChild(pid_t parent, const ChildSandbox* sandbox, const char* program, char* const* argv,
+[[noreturn]] void RunChild(pid_t parent, const ChildSandbox& sandbox, const char* program, char* const* argv,
                            char* const* envp, int errorPipe)
 {
     // A group of its own: Ctrl+C in a terminal reaches the whole foreground group, and
     // must ask our run to stop after its page, not kill the office under it.
     setpgid(0, 0);
-    const ChildSandbox::Result sandboxed =
-        sandbox ? sandbox->EnterNamespaces() : ChildSandbox::Result{ChildSandbox::Outcome::Entered, 0};
+    const ChildSandbox::Result sandboxed = sandbox.Enter();
     if (sandboxed.outcome == ChildSandbox::Outcome::Unmapped) {
         Report(errorPipe, ChildStep::NoIdMap, sandboxed.error);
         _exit(127);
@@ -82,7 +81,7 @@ void WarnOnceOfNetwork(int error)
 } // namespace
 
 OfficeProcess::OfficeProcess(const std::string& program, const std::vector<std::string>& arguments,
-                             std::vector<std::string> environment, bool withoutNetwork)
+                             std::vector<std::string> environment, const ChildSandbox& sandbox)
 {
     if (access(program.c_str(), X_OK) != 0)
         throw EOleException("The office cannot be started: " + program + " " +
@@ -92,7 +91,6 @@ OfficeProcess::OfficeProcess(const std::string& program, const std::vector<std::
     strings.insert(strings.end(), arguments.begin(), arguments.end());
     const std::vector<char*> argv = Pointers(strings);
     const std::vector<char*> envp = Pointers(environment);
-    const ChildSandbox sandbox;
 
     // The child reports through this pipe; a successful exec closes it.
     int errorPipe[2];
@@ -101,7 +99,7 @@ OfficeProcess::OfficeProcess(const std::string& program, const std::vector<std::
     const pid_t parent = getpid();
     FPid = fork();
     if (FPid == 0)
-        RunChild(parent, withoutNetwork ? &sandbox : nullptr, program.c_str(), argv.data(), envp.data(), errorPipe[1]);
+        RunChild(parent, sandbox, program.c_str(), argv.data(), envp.data(), errorPipe[1]);
     const int forkError = errno;
     close(errorPipe[1]);
     if (FPid < 0) {

@@ -9,16 +9,18 @@
 
 namespace paginox {
 
-// The office program as a child process, without a network (ChildSandbox). It is killed
+class ChildSandbox;
+
+// The office program as a child process, in its sandbox (ChildSandbox). It is killed
 // when the thread that started it ends (PR_SET_PDEATHSIG), so it never outlives us; the
 // guard kills and reaps it on every path. Kill may be called from another thread (the
 // watchdog).
 class OfficeProcess final {
 public:
     // Runs program with the arguments and exactly the environment given ("NAME=value"),
-    // without a network unless told otherwise. EOleException when it cannot be run.
+    // in the sandbox. EOleException when it cannot be run.
     OfficeProcess(const std::string& program, const std::vector<std::string>& arguments,
-                  std::vector<std::string> environment, bool withoutNetwork);
+                  std::vector<std::string> environment, const ChildSandbox& sandbox);
     ~OfficeProcess();
     OfficeProcess(const OfficeProcess&) = delete;
     OfficeProcess& operator=(const OfficeProcess&) = delete;

@@ -108,7 +108,8 @@ void OfficeSession::Run(unsigned generation, const std::string& activity, const 
     Check(generation);
     const FlagScope calling(FCalling);
     try {
-        const Watchdog::Scope guard(FWatchdog, {FOptions.stallLimit, FOptions.callCeiling}, ProcessId());
+        const Watchdog::Scope guard(FWatchdog, {FOptions.stallLimit, FOptions.callCeiling, FOptions.memoryLimit},
+                                    ProcessId());
         Await(work);
     } catch (const css::lang::DisposedException& e) {
         // Most often the connection broke because the office is ending: give it a moment
@@ -155,6 +156,10 @@ void OfficeSession::Fail(const std::string& activity)
         break;
     case Watchdog::Verdict::OverCeiling:
         what = "did not finish within " + Seconds(FOptions.callCeiling) + Joined(activity) + ", and was ended";
+        break;
+    case Watchdog::Verdict::OverMemory:
+        what = "needed more than its limit of " + std::to_string(FOptions.memoryLimit >> 20) + " MB of memory" +
+               Joined(activity) + ", and was ended: the document is too large";
         break;
     case Watchdog::Verdict::None:
         what = (FInstance ? FInstance->Process().Describe() : std::string("is not running")) + Joined(activity);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace paginox {
 
@@ -25,10 +26,15 @@ std::optional<ProcessSample> SampleProcess(pid_t pid)
     // ppid, pgrp, session, tty, tpgid, flags, minflt, cminflt, majflt, cmajflt
     for (int i = 0; i < 10; ++i)
         fields >> skipped;
-    std::uint64_t user = 0, system = 0;
+    std::uint64_t user = 0, system = 0, residentPages = 0;
     if (!(fields >> user >> system))
         return std::nullopt;
     sample.processorTicks = user + system;
+    // cutime, cstime, priority, nice, num_threads, itrealvalue, starttime, vsize
+    for (int i = 0; i < 8; ++i)
+        fields >> skipped;
+    if (fields >> residentPages)
+        sample.residentBytes = residentPages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
     return sample;
 }
 

@@ -7,10 +7,11 @@
 namespace paginox {
 
 // What /proc says of a process at one moment: enough to tell a busy process from a
-// stopped or stuck one.
+// stopped or stuck one, and one that takes too much memory.
 struct ProcessSample final {
     char state = '?';            // 'R' running, 'S' sleeping, 'T' stopped, 'Z' ended ...
     std::uint64_t processorTicks = 0; // user and system time of all its threads
+    std::uint64_t residentBytes = 0;  // memory it holds in RAM
     bool Stopped() const { return state == 'T' || state == 't'; }
 };
 

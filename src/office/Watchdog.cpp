@@ -10,10 +10,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Often enough to see a stall within an eighth of its limit, seldom enough to cost nothing.
+// Often enough to see a stall within an eighth of its limit, and an office that grows
+// by tens of megabytes a second before it has grown much past its memory limit; seldom
+// enough to cost nothing.
 std::chrono::milliseconds SamplePeriodFor(std::chrono::milliseconds stall)
 {
-    return std::clamp(stall / 8, std::chrono::milliseconds(10ms), std::chrono::milliseconds(1s));
+    return std::clamp(stall / 8, std::chrono::milliseconds(10ms), std::chrono::milliseconds(250ms));
 }
 
 } // namespace
@@ -101,7 +103,9 @@ void Watchdog::Sample()
     if (sample)
         FTicks = sample->processorTicks;
 
-    if (FIdle >= FLimits.stall)
+    if (sample && FLimits.memory > 0 && sample->residentBytes > FLimits.memory)
+        FVerdict = Verdict::OverMemory;
+    else if (FIdle >= FLimits.stall)
         FVerdict = Verdict::Stalled;
     else if (FWatched >= FLimits.ceiling)
         FVerdict = Verdict::OverCeiling;

@@ -11,16 +11,18 @@
 namespace paginox {
 
 // Tells a busy office from a hung one while a call waits on it: a thread that, once
-// armed, samples the office's processor time and runs the given action (ending the
-// office) when the office has used none for the stall limit, or when the call passes
-// its ceiling. The thread only watches and acts; the call runs elsewhere.
+// armed, samples the office's processor time and memory and runs the given action
+// (ending the office) when the office has used no processor time for the stall limit,
+// when the call passes its ceiling, or when the office holds more memory than allowed.
+// The thread only watches and acts; the call runs elsewhere.
 class Watchdog final {
 public:
     struct Limits {
         std::chrono::milliseconds stall;   // no processor time for this long: stopped or stuck
         std::chrono::milliseconds ceiling; // the longest any call may take
+        std::uint64_t memory = 0;          // resident bytes allowed; 0: no limit
     };
-    enum class Verdict { None, Stalled, OverCeiling };
+    enum class Verdict { None, Stalled, OverCeiling, OverMemory };
 
     explicit Watchdog(std::function<void()> onExpiry);
     ~Watchdog();

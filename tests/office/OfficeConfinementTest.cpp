@@ -1,8 +1,11 @@
 // The office kept to itself: its temporary files in its profile, no network.
 #include "Probe.h"
 #include "support/LoopbackListener.h"
+#include "support/WordDocx.h"
 #include "support/WordTestSupport.h"
 
+#include "office/DocumentLoader.h"
+#include "office/OfficeDocument.h"
 #include "office/OfficeInstance.h"
 #include "office/UnoText.h"
 #include "platform/automation/EOleException.h"
@@ -17,7 +20,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 
@@ -109,6 +114,55 @@ TEST(OfficeTemporaryFiles, AKilledOfficeLeavesNothingInAnOddlyNamedTemporaryFold
     }
     EXPECT_EQ(Entries(temporary.Path()), std::vector<std::string>{});
     EXPECT_FALSE(AnyExists(pipes));
+}
+
+// The kernel's limit on the office's data, from /proc/<pid>/limits (0 when unlimited).
+std::uint64_t DataLimitOf(pid_t pid)
+{
+    std::ifstream limits("/proc/" + std::to_string(pid) + "/limits");
+    std::string line;
+    while (std::getline(limits, line))
+        if (line.rfind("Max data size", 0) == 0) {
+            std::istringstream fields(line.substr(13));
+            std::string soft;
+            fields >> soft;
+            return soft == "unlimited" ? 0 : std::stoull(soft);
+        }
+    return 0;
+}
+
+TEST(OfficeMemory, ADocumentThatNeedsMoreThanTheLimitIsReportedAsTooLarge)
+{
+    OfficeOptions options;
+    options.memoryLimit = 300ull << 20;
+    const auto session = std::make_shared<OfficeSession>(options);
+    EXPECT_EQ(DataLimitOf(session->ProcessId()), options.memoryLimit * 3 / 2);
+    // An ordinary document converts under the limit.
+    const auto check = [&] {
+        const auto document = LoadWordDocument(session, CorpusFile("60329.docx"));
+        EXPECT_EQ(document->PageCount(), 3);
+        EXPECT_GT(document->PictureOfPage(3).Width(), 0);
+        document->Close();
+    };
+    check();
+
+    // 75 KB that unpack to 20 MB of paragraphs, which the office takes some 600 MB to hold.
+    const TemporaryFolder folder;
+    DocxParts bomb;
+    bomb.repeated = "<w:p><w:r><w:t>All work and no play makes a bomb of a document, paragraph after "
+                    "paragraph.</w:t></w:r></w:p>";
+    bomb.repeatCount = 200000;
+    const std::string path = folder.Entry("bomb.docx");
+    std::ofstream(path, std::ios::binary) << DocxBytes(bomb);
+    try {
+        LoadWordDocument(session, path);
+        ADD_FAILURE() << "opened";
+    } catch (const EOleException& error) {
+        EXPECT_NE(error.Message().find(path), std::string::npos) << error.Message();
+        EXPECT_NE(error.Message().find("limit of 300 MB"), std::string::npos) << error.Message();
+        EXPECT_NE(error.Message().find("too large"), std::string::npos) << error.Message();
+    }
+    check(); // in a new office
 }
 
 TEST(OfficeSandbox, TheOfficeReachesNoHostAndStillConverts)
