@@ -6,7 +6,7 @@ namespace paginox {
 
 const char* const CliUsage =
     "Usage: paginox-convert [--format jpg|png|bmp] [--scale 30..100] [--output DIR] [--timeout SECONDS]\n"
-    "                       FILE|FOLDER...\n"
+    "                       [--quiet] FILE|FOLDER...\n"
     "Turns word-processor documents (.doc .docx .docm .dot .dotx .dotm) into one image per page.\n"
     "A folder adds the documents directly inside it, in name order. A document that cannot be\n"
     "opened is reported, and the others are still converted.\n"
@@ -16,9 +16,12 @@ const char* const CliUsage =
     "  --output DIR     where the images go (default ~/Output; made when missing)\n"
     "  --timeout SECONDS  the longest the office may work on one step of a document, however\n"
     "                   busy (default 600); an office that does nothing for 30 s is ended sooner\n"
+    "  --quiet          no progress and no summary; failures and errors still show\n"
     "  --help           this text\n"
+    "  --version        the program's version\n"
     "\n"
-    "Each written image's path is printed on standard output, progress on standard error.\n"
+    "Each written image's path is printed on standard output, progress on standard error:\n"
+    "on a terminal one line redrawn in place, elsewhere a line for each page.\n"
     "Ctrl+C stops after the page in progress; a second Ctrl+C ends the office at once.\n"
     "Exit status: 0 when every page was written, 1 when something failed, 2 for bad arguments,\n"
     "130 (143) when ended by a second Ctrl+C (SIGTERM).\n";
@@ -51,6 +54,18 @@ std::chrono::seconds TimeoutOf(const std::string& value)
     return std::chrono::seconds(seconds);
 }
 
+// The options that take no value.
+bool* FlagNamed(CliOptions& options, const std::string& name)
+{
+    static const std::pair<const char*, bool CliOptions::*> flags[] = {
+        {"--help", &CliOptions::help}, {"-h", &CliOptions::help},
+        {"--version", &CliOptions::version}, {"--quiet", &CliOptions::quiet}};
+    for (const auto& [flagName, member] : flags)
+        if (name == flagName)
+            return &(options.*member);
+    return nullptr;
+}
+
 } // namespace
 
 CliOptions ParseCliOptions(const std::vector<std::string>& args, const std::string& defaultOutput,
@@ -69,8 +84,8 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args, const std::stri
             onlyInputs = true;
             continue;
         }
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
+        if (bool* flag = FlagNamed(options, arg)) {
+            *flag = true;
             continue;
         }
         // --name value or --name=value
@@ -103,7 +118,7 @@ CliOptions ParseCliOptions(const std::vector<std::string>& args, const std::stri
             options.output = value;
         }
     }
-    if (!options.help && options.inputs.empty())
+    if (!options.help && !options.version && options.inputs.empty())
         throw CliUsageError("no documents given");
     return options;
 }

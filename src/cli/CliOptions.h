@@ -16,7 +16,9 @@ struct CliOptions {
     std::string output;              // the default output folder when not given
     std::vector<std::string> inputs; // files and folders as given
     std::optional<std::chrono::seconds> timeout; // the longest one office call may take
+    bool quiet = false;   // no progress and no summary
     bool help = false;
+    bool version = false;
 };
 
 // A bad option or value; the message says which.

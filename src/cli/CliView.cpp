@@ -1,5 +1,6 @@
 #include "cli/CliView.h"
 
+#include "cli/ProgressText.h"
 #include "conversion/Converter.h"
 #include "conversion/RunTexts.h"
 #include "platform/dialogs/Dialogs.h"
@@ -25,7 +26,20 @@ extern "C" void OnSignal(int signal)
     ++signalsReceived;
 }
 
+// Terminal controls: return to the line's start, erase to its end, and no wrapping while
+// the line is drawn, so that a line wider than the terminal is cut instead of leaving
+// its start behind on the line above.
+constexpr const char* LineStart = "\r";
+constexpr const char* EraseToEnd = "\x1b[K";
+constexpr const char* WrapOff = "\x1b[?7l";
+constexpr const char* WrapOn = "\x1b[?7h";
+
 } // namespace
+
+CliView::CliView(std::ostream& out, std::ostream& err, CliProgress progress, Clock now)
+    : FOut(out), FErr(err), FProgress(progress), FNow(std::move(now))
+{
+}
 
 void CliView::InstallInterruptHandler()
 {
@@ -39,38 +53,60 @@ void CliView::ListenToSignals(bool officeStopped)
     if (received == 0)
         return;
     // A stopped office would hold a polite stop until the watchdog ends it.
-    if (received >= 2 || (lastSignal == SIGTERM && officeStopped))
+    if (received >= 2 || (lastSignal == SIGTERM && officeStopped)) {
+        ClearProgressLine();
         throw Interrupted{lastSignal};
+    }
     if (!FStopAsked && FConverter) {
         FStopAsked = true;
-        FErr << "Stopping after this page (a second Ctrl+C ends at once)..." << std::endl;
+        Say(FErr, "Stopping after this page (a second Ctrl+C ends at once)...");
         FConverter->RequestStop();
     }
 }
 
 void CliView::SetProgress(int maximum, int position)
 {
-    FErr << FDocument << ": page " << position << " of " << maximum << std::endl;
+    switch (FProgress) {
+    case CliProgress::Lines:
+        FErr << FDocument << ": page " << position << " of " << maximum << std::endl;
+        break;
+    case CliProgress::Terminal: {
+        const auto now = FNow();
+        FProgressLine = ProgressText({position, maximum, FPagesWritten, now - FStarted.value_or(now)}, FDocument);
+        DrawProgressLine();
+        break;
+    }
+    case CliProgress::Quiet:
+        break;
+    }
 }
 
-void CliView::DocumentStarted(const std::string& document, int /*pages*/)
+void CliView::DocumentStarted(const std::string& document, int pages)
 {
     FDocument = DisplayText(ExtractFileName(document));
+    FPages = pages;
+    if (!FStarted)
+        FStarted = FNow();
 }
 
-void CliView::PageWritten(const std::string& /*document*/, int /*page*/, const std::string& file)
+void CliView::PageWritten(const std::string& /*document*/, int page, const std::string& file)
 {
+    ++FPagesWritten;
+    // A finished document leaves no progress line behind to be drawn again.
+    if (page == FPages)
+        ClearProgressLine();
     // The path as the file system knows it, for scripts that read the list.
-    FOut << file << std::endl;
+    Say(FOut, file);
 }
 
 void CliView::DocumentFailed(const RunReport::Failure& failure)
 {
-    FErr << DisplayText(DescribeFailure(failure)) << std::endl;
+    Say(FErr, DisplayText(DescribeFailure(failure)));
 }
 
 void CliView::RunFinished(const RunReport& report)
 {
+    ClearProgressLine();
     switch (report.ending) {
     case RunReport::Ending::ConnectFailed:
     case RunReport::Ending::OpenFailed:
@@ -91,6 +127,29 @@ void CliView::RunFinished(const RunReport& report)
     case RunReport::Ending::Error: // the caller shows the error
         break;
     }
+}
+
+void CliView::Say(std::ostream& stream, const std::string& line)
+{
+    const std::string shown = FProgressLine;
+    ClearProgressLine();
+    stream << line << std::endl;
+    FProgressLine = shown;
+    DrawProgressLine();
+}
+
+void CliView::DrawProgressLine()
+{
+    if (!FProgressLine.empty())
+        FErr << LineStart << WrapOff << FProgressLine << EraseToEnd << WrapOn << std::flush;
+}
+
+void CliView::ClearProgressLine()
+{
+    if (FProgressLine.empty())
+        return;
+    FErr << LineStart << EraseToEnd << std::flush;
+    FProgressLine.clear();
 }
 
 } // namespace paginox

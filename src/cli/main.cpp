@@ -8,8 +8,11 @@
 #include "platform/regional/RegionalSettings.h"
 
 #include <clocale>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <unistd.h>
 
 using namespace paginox;
 
@@ -38,6 +41,16 @@ std::vector<DocumentRow> RowsOf(const std::vector<std::string>& inputs)
     return rows;
 }
 
+// A terminal that can redraw a line in place gets one line of progress.
+CliProgress ProgressFor(const CliOptions& options)
+{
+    if (options.quiet)
+        return CliProgress::Quiet;
+    const char* term = std::getenv("TERM");
+    const bool dumb = term && std::strcmp(term, "dumb") == 0;
+    return isatty(STDERR_FILENO) && !dumb ? CliProgress::Terminal : CliProgress::Lines;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -54,6 +67,10 @@ int main(int argc, char** argv)
             std::cout << CliUsage;
             return 0;
         }
+        if (options.version) {
+            std::cout << "paginox-convert " PAGINOX_VERSION "\n";
+            return 0;
+        }
         rows.FRows = RowsOf(options.inputs);
     } catch (const CliUsageError& error) {
         std::cerr << "paginox-convert: " << DisplayText(error.what()) << "\n" << "Try 'paginox-convert --help'.\n";
@@ -64,7 +81,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    CliView view(std::cout, std::cerr);
+    CliView view(std::cout, std::cerr, ProgressFor(options));
     OfficeOptions office;
     if (options.timeout)
         office.callCeiling = *options.timeout;
@@ -92,11 +109,13 @@ int main(int argc, char** argv)
     }
 
     const RunReport& report = converter.LastReport();
-    std::cerr << report.writtenFiles.size() << (report.writtenFiles.size() == 1 ? " page" : " pages")
-              << " written to " << DisplayText(options.output);
-    if (!report.failures.empty())
-        std::cerr << "; " << report.failures.size() << (report.failures.size() == 1 ? " failure" : " failures");
-    std::cerr << "\n";
+    if (!options.quiet) {
+        std::cerr << report.writtenFiles.size() << (report.writtenFiles.size() == 1 ? " page" : " pages")
+                  << " written to " << DisplayText(options.output);
+        if (!report.failures.empty())
+            std::cerr << "; " << report.failures.size() << (report.failures.size() == 1 ? " failure" : " failures");
+        std::cerr << "\n";
+    }
     const bool allWritten = report.ending == RunReport::Ending::Completed && report.failures.empty();
     return allWritten ? 0 : 1;
 }

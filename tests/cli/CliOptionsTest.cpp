@@ -21,7 +21,11 @@ TEST(CliOptions, ReadsFormatScaleOutputAndInputs)
     EXPECT_EQ(defaults.scale, "100");
     EXPECT_EQ(defaults.output, "/home/u/Output");
     EXPECT_FALSE(defaults.timeout);
+    EXPECT_FALSE(defaults.quiet);
+    EXPECT_TRUE(ParseCliOptions({"--quiet", "a.docx"}, "", ".").quiet);
+    // Help and version need no documents.
     EXPECT_TRUE(ParseCliOptions({"--help"}, "", ".").help);
+    EXPECT_TRUE(ParseCliOptions({"--version"}, "", ".").version);
 }
 
 TEST(CliOptions, RefusesBadOptionsAndValues)

@@ -36,6 +36,48 @@ TEST(CliView, FollowsTheDocumentsAndTheirPages)
     EXPECT_EQ(err.str(), "report.docx: page 1 of 2\n");
 }
 
+// Standard output and standard error on one terminal, and a clock the test moves.
+TEST(CliView, OnATerminalProgressIsOneLineRedrawnBelowTheLinesThatStay)
+{
+    std::ostringstream terminal;
+    std::chrono::steady_clock::time_point now;
+    CliView view(terminal, terminal, CliProgress::Terminal, [&now] { return now; });
+    const RunReport::Failure failure{"/in/report.docx", 2, 2, "disk full"};
+    view.DocumentStarted("/in/report.docx", 3);
+    view.SetProgress(3, 1);
+    now += std::chrono::seconds(2);
+    view.PageWritten("/in/report.docx", 1, "/out/report1.png");
+    view.SetProgress(3, 2);
+    view.DocumentFailed(failure);
+    view.SetProgress(3, 3);
+    view.PageWritten("/in/report.docx", 3, "/out/report3.png");
+    view.RunFinished({RunReport::Ending::Completed, {"/out/report1.png", "/out/report3.png"}, {failure}});
+
+    const std::string draw = "\r\x1b[?7l", drawn = "\x1b[K\x1b[?7h", clear = "\r\x1b[K";
+    const std::string page1 = draw + "page 1 of 3: report.docx" + drawn;
+    const std::string page2 = draw + "page 2 of 3, 2 s/page, 0:04 left: report.docx" + drawn;
+    // The last page ends the document: its line is not drawn again.
+    EXPECT_EQ(terminal.str(), page1 + clear + "/out/report1.png\n" + page1 +   //
+                                  page2 + clear + "report.docx, page 2: disk full\n" + page2 +
+                                  draw + "page 3 of 3, 2 s/page, 0:02 left: report.docx" + drawn + clear +
+                                  "/out/report3.png\n"
+                                  "Warning: 2 pages were written. These failed:\nreport.docx, page 2: disk full\n");
+}
+
+TEST(CliView, QuietShowsNoProgressButTheFilesFailuresAndEnding)
+{
+    std::ostringstream out, err;
+    CliView view(out, err, CliProgress::Quiet);
+    view.DocumentStarted("/in/report.docx", 2);
+    view.SetProgress(2, 1);
+    view.PageWritten("/in/report.docx", 1, "/out/report1.png");
+    view.SetProgress(2, 2);
+    view.DocumentFailed({"/in/report.docx", 2, 2, "disk full"});
+    view.RunFinished({RunReport::Ending::Stopped, {"/out/report1.png"}, {}});
+    EXPECT_EQ(out.str(), "/out/report1.png\n");
+    EXPECT_EQ(err.str(), "report.docx, page 2: disk full\nStopped!\n");
+}
+
 TEST_P(CliEnding, SaysHowTheRunEnded)
 {
     std::ostringstream out, err;

@@ -39,6 +39,13 @@ for page in paginox paginox-convert; do
   warnings=$(zcat "$usr/share/man/man1/$page.1.gz" | groff -t -man -Tutf8 -ww -z 2>&1)
   [ -z "$warnings" ] || fail "$page.1: $warnings"
 done
+# One version everywhere.
+version=$("$usr/bin/paginox-convert" --version)
+version=${version#paginox-convert }
+grep -q "<release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" || fail "the metadata has no release $version"
+for page in paginox paginox-convert; do
+  zcat "$usr/share/man/man1/$page.1.gz" | grep -q "^\.TH .* \"Paginox $version\"" || fail "$page.1 is not of version $version"
+done
 # Every option --help lists has its entry in the manual page.
 zcat "$usr/share/man/man1/paginox-convert.1.gz" | sed -n "/^\.SH OPTIONS/,/^\.SH [^O]/p" >"$work/page"
 for option in $("$usr/bin/paginox-convert" --help | grep -o '^  --[a-z-]*'); do
