@@ -1,5 +1,7 @@
+#include "app/CommandLineDocuments.h"
 #include "app/TApplication.h"
 #include "app/TForm1.h"
+#include "doclist/DocumentListView.h"
 #include "graphics/DeviceDepth.h"
 #include "office/WordApplication.h"
 #include "platform/automation/ServerRegistry.h"
@@ -31,6 +33,8 @@ int main(int argc, char** argv)
     OfficeOptions office;
     office.whileCallWaits = [&form1](const OfficeWait&) { form1.WhileOfficeCallWaits(); };
     RegisterWordApplication(servers, office);
+    // What is left once Qt has taken its own options.
+    AddCommandLineDocuments(*form1.ListView1, {argv + 1, argv + argc});
     form1.show();
     return application.exec();
 }
