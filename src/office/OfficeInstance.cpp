@@ -6,6 +6,7 @@
 #include "office/ProcessSample.h"
 #include "office/UnoBootstrap.h"
 #include "office/UnoText.h"
+#include "office/WordFormat.h"
 #include "platform/automation/EOleException.h"
 
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
@@ -239,6 +240,9 @@ void OfficeInstance::Connect(const OfficeOptions& options)
                 FContext.set(resolver->resolve(url), css::uno::UNO_QUERY_THROW);
             }
             FDesktop = css::frame::Desktop::create(FContext);
+            if (!OfficeReadsWord(FContext))
+                throw EOleException("The office cannot read Word documents: LibreOffice Writer is missing "
+                                    "(install libreoffice-writer)");
             return;
         } catch (const css::connection::NoConnectException&) {
             // not listening yet

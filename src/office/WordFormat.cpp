@@ -54,6 +54,14 @@ std::string KnownAs(const Reference<css::container::XNameAccess>& types, const O
 
 } // namespace
 
+bool OfficeReadsWord(const Reference<css::uno::XComponentContext>& context)
+{
+    const Reference<css::container::XNameAccess> filters(
+        context->getServiceManager()->createInstanceWithContext("com.sun.star.document.FilterFactory", context),
+        css::uno::UNO_QUERY_THROW);
+    return filters->hasByName("MS Word 97") && filters->hasByName("MS Word 2007 XML");
+}
+
 WordFormat DetectWordFormat(const Reference<css::uno::XComponentContext>& context, const OUString& url)
 {
     const Reference<css::document::XTypeDetection> detection(

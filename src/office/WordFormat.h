@@ -18,6 +18,10 @@ struct WordFormat final {
     std::string refusal;  // why it is not a Word document
 };
 
+// Whether the office has Word's import filters: an office without its Writer module
+// (Debian's libreoffice-writer) knows no Word format at all.
+bool OfficeReadsWord(const css::uno::Reference<css::uno::XComponentContext>& context);
+
 // Runs in the office: call it inside OfficeSession::Run.
 WordFormat DetectWordFormat(const css::uno::Reference<css::uno::XComponentContext>& context, const rtl::OUString& url);
 
