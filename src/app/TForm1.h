@@ -71,8 +71,11 @@ public:
 
     bool Maximized() const { return FWindowState == WindowState::Maximized; }
     Converter* Run() const { return FConverter.get(); }
-    // The folder Help looks in for the help file; the executable's own by default.
+    // The folder of the program, where Help starts looking for the manual; the
+    // executable's own by default.
     void SetProgramFolder(std::string folder) { FProgramFolder = std::move(folder); }
+    // The user's manual, paginox.html, beside the program or installed under
+    // ../share/doc/paginox from its folder; empty when neither is there.
     std::string HelpFilePath() const;
     static const char* const HomePage;
 

@@ -5,15 +5,16 @@
 #include "app/TForm1Handle.h"
 #include "conversion/Converter.h"
 #include "platform/QtText.h"
-#include "platform/paths/Paths.h"
+#include "platform/files/DirectoryEntry.h"
 #include "platform/shell/Shell.h"
 #include "settings/TForm2.h"
 #include "skin/Fonts.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QMenu>
 #include <QToolButton>
+
+#include <filesystem>
 
 namespace paginox {
 
@@ -151,14 +152,21 @@ void TForm1::SpeedButton1Click()
 
 std::string TForm1::HelpFilePath() const
 {
-    return IncludeTrailingPathDelimiter(FProgramFolder) + "paginox.chm";
+    // Beside the program where it was built or copied; under share/doc where it is
+    // installed beside a bin folder.
+    const std::filesystem::path folder(FProgramFolder);
+    for (const std::filesystem::path& manual :
+         {folder / "paginox.html", (folder / "../share/doc/paginox/paginox.html").lexically_normal()})
+        if (FindEntry(manual.string()))
+            return manual.string();
+    return {};
 }
 
 void TForm1::SpeedButton13Click()
 {
-    // A missing help file is not worth the desktop's "cannot open" message either.
+    // A missing manual is not worth the desktop's "cannot open" message either.
     const std::string path = HelpFilePath();
-    if (QFileInfo::exists(ToQt(path)))
+    if (!path.empty())
         FShell.Open(path);
 }
 

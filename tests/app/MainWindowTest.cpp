@@ -4,6 +4,7 @@
 #include "doclist/DocumentListView.h"
 #include "skin/FramePictures.h"
 #include "skin/TImgBtn.h"
+#include "support/TempFolder.h"
 
 #include <QAction>
 #include <QDir>
@@ -275,26 +276,25 @@ TEST_F(MainWindowTest, StopClearsTheStatusHidesTheBarAndSetsTheFlag)
     EXPECT_TRUE(Form1.Run()->StopRequested());
 }
 
-TEST_F(MainWindowTest, HelpOpensTheFileNextToTheProgramOnlyWhenItIsThere)
+TEST_F(MainWindowTest, HelpOpensTheManualBesideTheProgramElseTheInstalledOneElseNothing)
 {
-    const QString folder = QDir::tempPath() + QStringLiteral("/paginox-help-test");
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
-    Form1.SetProgramFolder(folder.toStdString());
+    const test::TempFolder prefix;
+    const std::string bin = prefix.Folder("bin");
+    prefix.Folder("share");
+    prefix.Folder("share/doc");
+    prefix.Folder("share/doc/paginox");
+    Form1.SetProgramFolder(bin);
     Form1.SpeedButton13->click();
     EXPECT_TRUE(Shell.Opened().empty());
     EXPECT_TRUE(Dialogs.Records().empty());
 
-    QFile help(folder + QStringLiteral("/paginox.chm"));
-    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
-    help.close();
+    const std::string installed = prefix.File("share/doc/paginox/paginox.html");
+    Form1.SpeedButton13->click();
+    const std::string beside = prefix.File("bin/paginox.html");
     Form1.SpeedButton13->click();
     Form1.SpeedButton14->click();
-    EXPECT_EQ(Shell.Opened(), (std::vector<std::string>{folder.toStdString() + "/paginox.chm",
-                                                        TForm1::HomePage}));
-    QDir(folder).removeRecursively();
+    EXPECT_EQ(Shell.Opened(), (std::vector<std::string>{installed, beside, TForm1::HomePage}));
 }
-
 
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButtons held)
 {
