@@ -9,7 +9,7 @@ packages=(
   libreoffice-writer libreoffice-dev
   libpoppler-cpp-dev libjpeg62-turbo-dev zlib1g-dev libpng-dev
   libgtest-dev libgmock-dev
-  xvfb xauth x11-utils fonts-dejavu-core
+  xvfb xauth x11-utils xdotool fonts-dejavu-core
   fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea fonts-wqy-microhei
   poppler-utils time
   desktop-file-utils appstream groff-base file

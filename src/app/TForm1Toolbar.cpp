@@ -9,6 +9,7 @@
 #include "platform/shell/Shell.h"
 #include "settings/TForm2.h"
 #include "skin/Fonts.h"
+#include "skin/ToolbarButtonStyle.h"
 
 #include <QAction>
 #include <QMenu>
@@ -47,6 +48,7 @@ QToolButton* NewSpeedButton(QWidget* parent, const ToolbarButton& layout)
     button->setToolTip(QLatin1String(layout.hint));
     button->setFont(ToolbarCaptionFont());
     button->setFocusPolicy(Qt::NoFocus);
+    UseToolbarButtonLook(*button);
     QPalette white = button->palette();
     white.setColor(QPalette::ButtonText, Qt::white);
     button->setPalette(white);
@@ -101,6 +103,7 @@ void TForm1::CreateToolbar()
     SpeedButton2->setGeometry(368, 8, 9, 57);
     SpeedButton2->setAutoRaise(true);
     SpeedButton2->setFocusPolicy(Qt::NoFocus);
+    UseToolbarButtonLook(*SpeedButton2);
     SpeedButton2->setIcon(QIcon(QPixmap::fromImage(Artwork("arrow.png"))));
     SpeedButton2->setIconSize(QSize(10, 10));
     Handle(SpeedButton2, &QToolButton::clicked, &TForm1::SpeedButton2Click);

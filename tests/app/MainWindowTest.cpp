@@ -112,6 +112,51 @@ TEST_F(MainWindowTest, ToolbarButtonsAtTheirPlaces)
     EXPECT_EQ(Form1.SpeedButton2->iconSize(), QSize(10, 10));
 }
 
+// How a toolbar button looks: the lightness of its face beside its picture, and how
+// much white caption shows on a face that is not white.
+struct ButtonLook {
+    int face = 0;
+    int captionInk = 0;
+};
+
+ButtonLook LookOf(TForm1& form, QToolButton& button)
+{
+    const QImage image = form.grab(QRect(button.mapTo(&form, QPoint()), button.size())).toImage();
+    ButtonLook look;
+    look.face = qGray(image.pixel(3, 3));
+    for (int y = image.height() - 16; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            look.captionInk += std::min({c.red(), c.green(), c.blue()}) > 200;
+        }
+    return look;
+}
+
+TEST_F(MainWindowTest, ToolbarButtonsLightUpAndPressInBehindTheirWhiteCaptions)
+{
+    ShowAndSettle();
+    QToolButton& check = *Form1.SpeedButton6;
+    const QPoint middle = check.rect().center();
+    const ButtonLook idle = LookOf(Form1, check);
+    EXPECT_GT(idle.captionInk, 10);
+
+    QTest::mouseMove(&check, middle);
+    const ButtonLook hover = LookOf(Form1, check);
+    EXPECT_GT(hover.face, idle.face + 10) << "lit";
+    EXPECT_LT(hover.face, 170) << "no white box behind the white caption";
+    EXPECT_GE(hover.captionInk, idle.captionInk * 3 / 4);
+
+    QTest::mousePress(&check, Qt::LeftButton, {}, middle);
+    const ButtonLook pressed = LookOf(Form1, check);
+    EXPECT_LT(pressed.face, idle.face - 10) << "pressed in";
+    EXPECT_GE(pressed.captionInk, idle.captionInk * 3 / 4);
+    QTest::mouseRelease(&check, Qt::LeftButton, {}, middle);
+
+    QTest::mouseMove(Form1.ListView1->viewport(), Form1.ListView1->viewport()->rect().center());
+    EXPECT_FALSE(check.underMouse());
+    EXPECT_EQ(LookOf(Form1, check).face, idle.face) << "the light goes with the pointer";
+}
+
 TEST_F(MainWindowTest, MaximiseCoversTheScreenButThirtyPixelsAndRestoreComesBack)
 {
     ShowAndSettle();

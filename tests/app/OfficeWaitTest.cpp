@@ -1,5 +1,6 @@
 // The window while a call waits on the office: it repaints, shows a busy list, and a
-// Stop click made then ends the run after the page in progress.
+// Stop click made then ends the run after the page in progress, its light gone with
+// the pointer.
 #include "MainWindowFixture.h"
 
 #include "conversion/Converter.h"
@@ -114,6 +115,9 @@ TEST_F(RunWaitTest, StopClickedDuringAPagesCallEndsTheRunOnceThatPageIsSaved)
     Form1.SetProgress(7, 7); // the last run's full bar
     Form1.ShowProgress(false);
 
+    QToolButton& stop = *Form1.SpeedButton1;
+    const auto stopLook = [&] { return Form1.grab(QRect(stop.mapTo(&Form1, QPoint()), stop.size())).toImage(); };
+    const QImage stopIdle = stopLook();
     int barAtFirstSight = -1;
     bool clicked = false;
     WhileCallWaits = [&] {
@@ -124,9 +128,11 @@ TEST_F(RunWaitTest, StopClickedDuringAPagesCallEndsTheRunOnceThatPageIsSaved)
         if (clicked || !Form1.Label1->text().endsWith(QLatin1String("long.docx")))
             return;
         clicked = true;
-        // Handled by the window's hook, like a click of the user's.
-        QTimer::singleShot(0, &Form1, [this] {
-            QTest::mouseClick(Form1.SpeedButton1, Qt::LeftButton, {}, Form1.SpeedButton1->rect().center());
+        // Handled by the window's hook, like the user's pointing and clicking.
+        QTimer::singleShot(0, &Form1, [this, &stop] {
+            QTest::mouseMove(&stop, stop.rect().center());
+            QTest::mouseClick(&stop, Qt::LeftButton, {}, stop.rect().center());
+            QTest::mouseMove(Form1.ListView1->viewport(), QPoint(100, 100));
         });
     };
 
@@ -138,6 +144,8 @@ TEST_F(RunWaitTest, StopClickedDuringAPagesCallEndsTheRunOnceThatPageIsSaved)
     EXPECT_EQ(QDir(output.filePath(QStringLiteral("pages"))).entryList(QDir::Files).join(u' ').toStdString(),
               "long1.png");
     EXPECT_EQ(Form1.Label1->text(), QStringLiteral("Stopped!"));
+    EXPECT_FALSE(stop.underMouse());
+    EXPECT_EQ(stopLook(), stopIdle) << "Stop's light went with the pointer";
 }
 
 } // namespace
