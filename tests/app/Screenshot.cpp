@@ -1,4 +1,5 @@
-// Shows the main window with a few documents in its list and saves a picture of it:
+// Shows the main window with a few documents in its list, sorted by name, and the
+// pointer on Convert, and saves a picture of it:
 //   paginox_screenshot <file.png> [maximised]   (in an X server, e.g. scripts/xvfb-run.sh)
 #include "app/TApplication.h"
 #include "app/TForm1.h"
@@ -10,10 +11,12 @@
 #include "support/ShellRecorder.h"
 
 #include <QBitmap>
+#include <QCursor>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 
@@ -41,9 +44,15 @@ int main(int argc, char** argv)
         form1.ListView1->AddDocumentFile(std::string(PAGINOX_CORPUS_DIR "/") + name);
     form1.ListView1->SetChecked(3, false);
     form1.ListView1->SetSelected(1, true);
+    form1.ListView1->ListView1ColumnClick(0); // sorted by name
     form1.show();
     if (argc == 3)
         form1.ImgBtnMaxClick();
+    // The pointer rests on Convert, which lights up; the X server's picture leaves the
+    // pointer itself out.
+    QTimer::singleShot(500, &app, [&form1] {
+        QCursor::setPos(form1.SpeedButton11->mapToGlobal(form1.SpeedButton11->rect().center()));
+    });
 
     int status = 1;
     // Time for the window to appear and the bar to take its colour.
