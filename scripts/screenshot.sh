@@ -3,7 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PAGINOX_BUILD_DIR:-$root/build}
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target paginox_screenshot
 mkdir -p "$root/docs"
 bash "$root/scripts/xvfb-run.sh" "$build/tests/app/paginox_screenshot" "$root/docs/screenshot.png"

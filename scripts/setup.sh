@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   libreoffice-writer libreoffice-dev
   libpoppler-cpp-dev libjpeg62-turbo-dev zlib1g-dev libpng-dev
-  libgtest-dev libgmock-dev
+  libgtest-dev
   xvfb xauth x11-utils xdotool fonts-dejavu-core
   fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea fonts-wqy-microhei
   poppler-utils time
