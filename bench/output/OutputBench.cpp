@@ -1,7 +1,7 @@
 // Each writer side by side with what its library (or the system) does alone on the
 // same page, interleaved run by run, medians reported.
 #include "support/CorpusPage.h"
-#include "support/OutputTestSupport.h"
+#include "support/LibjpegReference.h"
 #include "output/JpegEncoder.h"
 #include "output/OutputFile.h"
 #include "output/TJPEGImage.h"
