@@ -22,9 +22,8 @@ int main(int argc, char** argv)
     application.SetErrorDialogs(&dialogs);
     DesktopShell shell;
     ProcessRegionalSettings regional;
-    // Device-format bitmaps take the screen's depth; a 24-bit visual stores 32 bits.
-    const int depth = QGuiApplication::primaryScreen()->depth();
-    SetDeviceBitsPerPixel(depth == 24 ? 32 : depth);
+    // Device-format bitmaps take the screen's depth, in a format the pixel store has.
+    SetDeviceBitsPerPixel(DeviceBitsForScreenDepth(QGuiApplication::primaryScreen()->depth()));
     ServerRegistry& servers = ServerRegistry::Default();
 
     TForm1 form1(dialogs, shell, regional, servers);

@@ -1,5 +1,7 @@
 #include "graphics/DeviceDepth.h"
 
+#include <initializer_list>
+
 namespace paginox {
 
 namespace {
@@ -14,6 +16,16 @@ int DeviceBitsPerPixel()
 void SetDeviceBitsPerPixel(int bitsPerPixel)
 {
     deviceBitsPerPixel = bitsPerPixel;
+}
+
+int DeviceBitsForScreenDepth(int screenDepth)
+{
+    if (screenDepth <= 0)
+        return 32;
+    for (const int bits : {1, 4, 8, 16})
+        if (screenDepth <= bits)
+            return bits;
+    return 32; // a 24-bit visual, too, stores 32 bits a pixel
 }
 
 } // namespace paginox

@@ -74,6 +74,22 @@ TEST(Bitmap, DeviceFormatFollowsTheDisplay)
     EXPECT_EQ(TBitmap(PixelFormat::Bits24).BitsPerPixel(), 24);
 }
 
+TEST(Bitmap, EveryScreenDepthGivesADeviceFormatThatDraws)
+{
+    // screen depth, device bits: deep colour and 15-bit screens included
+    const std::vector<std::pair<int, int>> depths = {{0, 32},  {1, 1},   {2, 4},   {4, 4},   {8, 8},  {12, 16},
+                                                     {15, 16}, {16, 16}, {24, 32}, {30, 32}, {32, 32}, {48, 32}};
+    for (const auto& [screen, bits] : depths) {
+        EXPECT_EQ(DeviceBitsForScreenDepth(screen), bits) << screen;
+        const DeviceDepthScope depth(DeviceBitsForScreenDepth(screen));
+        TBitmap bitmap;
+        bitmap.SetSize(2, 2);
+        bitmap.SetPixel(0, 0, {0, 0, 0});
+        EXPECT_EQ(bitmap.Pixel(0, 0), (Rgb{0, 0, 0})) << screen;
+        EXPECT_EQ(bitmap.Pixel(1, 1), White) << screen;
+    }
+}
+
 TEST(Bitmap, CopiesSharePixelsUntilOneIsWritten)
 {
     TBitmap page(PixelFormat::Bits32);
