@@ -14,6 +14,7 @@
 #include <com/sun/star/document/UpdateDocMode.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
+#include <rtl/ref.hxx>
 
 #include <cerrno>
 #include <cstring>
@@ -66,7 +67,8 @@ OUString FilterOf(const Reference<css::frame::XModel>& model)
     return filter;
 }
 
-css::uno::Sequence<css::beans::PropertyValue> LoadArguments(const OUString& type)
+css::uno::Sequence<css::beans::PropertyValue> LoadArguments(const OUString& type,
+                                                            const rtl::Reference<SilentInteractionHandler>& handler)
 {
     // AsTemplate false: a template opens as itself, as in Word, not as a new document.
     // The type is the one detected, so the office does not choose by the name. (A
@@ -79,7 +81,7 @@ css::uno::Sequence<css::beans::PropertyValue> LoadArguments(const OUString& type
                   Prop("MacroExecutionMode", css::uno::Any(css::document::MacroExecMode::NEVER_EXECUTE)),
                   Prop("UpdateDocMode", css::uno::Any(css::document::UpdateDocMode::NO_UPDATE)),
                   Prop("InteractionHandler",
-                       css::uno::Any(Reference<css::task::XInteractionHandler>(new SilentInteractionHandler)))});
+                       css::uno::Any(Reference<css::task::XInteractionHandler>(handler.get())))});
 }
 
 std::shared_ptr<OfficeDocument> Load(const std::shared_ptr<OfficeSession>& session, const std::string& file)
@@ -88,13 +90,15 @@ std::shared_ptr<OfficeDocument> Load(const std::shared_ptr<OfficeSession>& sessi
 
     Reference<css::lang::XComponent> component;
     std::string rejection;
+    const rtl::Reference<SilentInteractionHandler> handler(new SilentInteractionHandler);
     session->Run(session->Generation(), "while the document was opened", [&] {
-        const WordFormat format = DetectWordFormat(session->Instance().Context(), url);
+        const WordFormat format = DetectWordFormat(session->Instance().Context(), url, handler.get());
         if (format.type.isEmpty()) {
             rejection = format.refusal;
             return;
         }
-        component = session->Instance().Desktop()->loadComponentFromURL(url, "_blank", 0, LoadArguments(format.type));
+        component = session->Instance().Desktop()->loadComponentFromURL(url, "_blank", 0,
+                                                                            LoadArguments(format.type, handler));
         if (!component.is())
             return;
         Reference<css::frame::XModel> model(component, css::uno::UNO_QUERY);
@@ -108,6 +112,9 @@ std::shared_ptr<OfficeDocument> Load(const std::shared_ptr<OfficeSession>& sessi
         if (!rejection.empty())
             component->dispose();
     });
+    // A question the office asked says more than the failure it led to.
+    if (!component.is() && !handler->Reason().empty())
+        throw EOpenFailure(handler->Reason());
     if (!rejection.empty())
         throw EOpenFailure("it is not a Word document (" + rejection + ")");
     if (!component.is())

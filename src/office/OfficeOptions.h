@@ -32,6 +32,11 @@ struct OfficeOptions final {
     std::chrono::milliseconds callCeiling{600000};
     // From starting the program to a working connection.
     std::chrono::milliseconds startTimeLimit{30000};
+    // After this many documents a fresh office takes over at the next open with no
+    // document open, so that the office's memory cannot grow without end over a long
+    // batch (one office grew from 137 to 685 MiB over 100 documents of the corpus; with a
+    // fresh one every 20 its peak was 393 MiB); 0 keeps one office.
+    unsigned documentsPerOffice = 20;
     // Runs on the calling thread between short waits while a call or a start waits on
     // the office: the window keeps its events flowing, the command line hears its
     // signals. Whatever it throws abandons the call: the office is ended first.

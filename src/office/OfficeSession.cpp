@@ -52,10 +52,7 @@ private:
 OfficeSession::OfficeSession(OfficeOptions options)
     : FOptions(std::move(options)), FWatchdog([this] { KillOffice(); })
 {
-    auto instance = std::make_unique<OfficeInstance>(FOptions);
-    std::lock_guard lock(FInstanceMutex);
-    FInstance = std::move(instance);
-    ++FGeneration;
+    StartInstance();
 }
 
 OfficeSession::~OfficeSession()
@@ -169,16 +166,48 @@ void OfficeSession::Fail(const std::string& activity)
     throw EOleException("The office " + what, OleError::ServerUnavailable);
 }
 
+void OfficeSession::StartInstance()
+{
+    auto instance = std::make_unique<OfficeInstance>(FOptions);
+    std::lock_guard lock(FInstanceMutex);
+    FInstance = std::move(instance);
+    ++FGeneration;
+    FDocumentsServed = 0;
+}
+
+// Asks a running office to end, kills what remains, and removes its files.
+void OfficeSession::EndInstance()
+{
+    if (FInstance && FInstance->Process().Running()) {
+        try {
+            const Watchdog::Scope guard(FWatchdog, {TerminateLimit, TerminateLimit}, ProcessId());
+            FInstance->Terminate();
+        } catch (const css::uno::Exception&) {
+            // a dying office: killed below
+        }
+        FInstance->Process().WaitFor(TerminateLimit);
+    }
+    DropInstance();
+}
+
 void OfficeSession::Restart()
 {
     if (FQuit)
         throw EOleException("The office has been quit", OleError::ServerUnavailable);
     RefuseNested();
     DropInstance(); // the dead office's profile goes before a new one is made
-    auto instance = std::make_unique<OfficeInstance>(FOptions);
-    std::lock_guard lock(FInstanceMutex);
-    FInstance = std::move(instance);
-    ++FGeneration;
+    StartInstance();
+}
+
+void OfficeSession::RenewIfWorn()
+{
+    if (FQuit || FCalling)
+        return;
+    if (FOptions.documentsPerOffice > 0 && FDocumentsServed >= FOptions.documentsPerOffice && Alive()) {
+        EndInstance();
+        StartInstance();
+    }
+    ++FDocumentsServed;
 }
 
 void OfficeSession::Quit()
@@ -192,16 +221,7 @@ void OfficeSession::Quit()
         KillOffice();
         return;
     }
-    if (FInstance && FInstance->Process().Running()) {
-        try {
-            const Watchdog::Scope guard(FWatchdog, {TerminateLimit, TerminateLimit}, ProcessId());
-            FInstance->Terminate();
-        } catch (const css::uno::Exception&) {
-            // a dying office: killed below
-        }
-        FInstance->Process().WaitFor(TerminateLimit);
-    }
-    DropInstance();
+    EndInstance();
     ++FGeneration;
 }
 

@@ -44,6 +44,10 @@ public:
     bool QuitDone() const { return FQuit; }
     // A fresh office in place of a dead one.
     void Restart();
+    // Counts a document about to be opened while no other is open; an office that has
+    // served OfficeOptions::documentsPerOffice documents is ended first and a fresh one
+    // started.
+    void RenewIfWorn();
     void Quit();
 
     // For tests and diagnostics: the current office's process and profile (-1 and ""
@@ -57,10 +61,13 @@ private:
     [[noreturn]] void Fail(const std::string& activity);
     void KillOffice();
     void DropInstance();
+    void StartInstance();
+    void EndInstance();
 
     OfficeOptions FOptions;
     std::unique_ptr<OfficeInstance> FInstance;
     unsigned FGeneration = 0;
+    unsigned FDocumentsServed = 0; // by the current office
     bool FQuit = false;
     bool FCalling = false; // a call waits on the office
     std::mutex FInstanceMutex; // between the watchdog's kill and replacing the instance

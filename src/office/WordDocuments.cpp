@@ -1,6 +1,7 @@
 #include "office/WordDocuments.h"
 
 #include "office/DocumentLoader.h"
+#include "office/OfficeSession.h"
 #include "office/WordDocument.h"
 #include "office/WordState.h"
 
@@ -10,6 +11,8 @@ WordDocuments::WordDocuments(std::shared_ptr<WordState> state) : FState(std::mov
 {
     Define("Open", Method, [this](std::vector<Variant>& args) {
         const std::string path = Arg(args, 0).Deref().AsText();
+        if (FState->NoDocumentOpen())
+            FState->Session()->RenewIfWorn();
         auto document = LoadWordDocument(FState->Session(), path);
         FState->Add(document);
         return Variant(DispatchPtr(std::make_shared<WordDocument>(FState, document)));

@@ -1,6 +1,5 @@
 #include "office/WordFormat.h"
 
-#include "office/SilentInteractionHandler.h"
 #include "office/UnoProperties.h"
 #include "office/UnoText.h"
 
@@ -62,7 +61,8 @@ bool OfficeReadsWord(const Reference<css::uno::XComponentContext>& context)
     return filters->hasByName("MS Word 97") && filters->hasByName("MS Word 2007 XML");
 }
 
-WordFormat DetectWordFormat(const Reference<css::uno::XComponentContext>& context, const OUString& url)
+WordFormat DetectWordFormat(const Reference<css::uno::XComponentContext>& context, const OUString& url,
+                            const Reference<css::task::XInteractionHandler>& handler)
 {
     const Reference<css::document::XTypeDetection> detection(
         context->getServiceManager()->createInstanceWithContext("com.sun.star.document.TypeDetection", context),
@@ -71,9 +71,7 @@ WordFormat DetectWordFormat(const Reference<css::uno::XComponentContext>& contex
     // The handler lets an encrypted Word file be detected as Word (its password then
     // fails the load) instead of as plain text.
     css::uno::Sequence<css::beans::PropertyValue> descriptor =
-        Props({Prop("URL", css::uno::Any(url)),
-               Prop("InteractionHandler",
-                    css::uno::Any(Reference<css::task::XInteractionHandler>(new SilentInteractionHandler)))});
+        Props({Prop("URL", css::uno::Any(url)), Prop("InteractionHandler", css::uno::Any(handler))});
     const OUString type = detection->queryTypeByDescriptor(descriptor, true);
     if (type.isEmpty())
         return {{}, {}, "the office does not know its format"};

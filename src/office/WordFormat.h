@@ -1,5 +1,6 @@
 #pragma once
 
+#include <com/sun/star/task/XInteractionHandler.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
 #include <rtl/ustring.hxx>
 
@@ -22,7 +23,9 @@ struct WordFormat final {
 // (Debian's libreoffice-writer) knows no Word format at all.
 bool OfficeReadsWord(const css::uno::Reference<css::uno::XComponentContext>& context);
 
-// Runs in the office: call it inside OfficeSession::Run.
-WordFormat DetectWordFormat(const css::uno::Reference<css::uno::XComponentContext>& context, const rtl::OUString& url);
+// Runs in the office: call it inside OfficeSession::Run. The handler answers the
+// detection's questions and keeps what was asked.
+WordFormat DetectWordFormat(const css::uno::Reference<css::uno::XComponentContext>& context, const rtl::OUString& url,
+                            const css::uno::Reference<css::task::XInteractionHandler>& handler);
 
 } // namespace paginox

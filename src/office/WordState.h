@@ -20,6 +20,7 @@ public:
     const std::shared_ptr<OfficeSession>& Session() const { return FSession; }
 
     void Add(const std::shared_ptr<OfficeDocument>& document);
+    bool NoDocumentOpen() const { return FDocuments.empty(); }
     void Activate(const std::shared_ptr<OfficeDocument>& document);
     // Closes the document and makes the most recently opened other one active.
     void Close(const std::shared_ptr<OfficeDocument>& document);

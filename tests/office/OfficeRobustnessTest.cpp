@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, OfficeOpenFailures,
                                            OpenFailureCase{"text-renamed", "not a Word document"},
                                            OpenFailureCase{"rtf-renamed", "reads it as a .rtf file"},
                                            OpenFailureCase{"html-renamed", "reads it as a .html file"},
-                                           OpenFailureCase{"PasswordProtected.doc", "Cannot open"},
+                                           OpenFailureCase{"PasswordProtected.doc", "protected by a password"},
                                            OpenFailureCase{"bug53475-password-is-pass.docx", "Cannot open"},
                                            OpenFailureCase{"ExternalEntityInText.docx", "Cannot open"},
                                            OpenFailureCase{"clusterfuzz-testcase-minimized-POIXWPFFuzzer-4791943399604224.docx", "Cannot open"},
@@ -219,6 +219,36 @@ TEST(OfficeProcessHandling, AnOfficeDyingUnderAWriteCannotEndUsWithSigpipe)
     ASSERT_FALSE(threads.empty());
     for (const auto& [name, blocked] : threads)
         EXPECT_TRUE(blocked) << name;
+}
+
+TEST(OfficeProcessHandling, AFreshOfficeTakesOverAfterItsShareOfDocumentsWhenNoneIsOpen)
+{
+    OfficeOptions options;
+    options.documentsPerOffice = 2;
+    const WordUnderTest word(options);
+    const auto openAndClose = [&](const char* name) {
+        word.Open(CorpusFile(name));
+        EXPECT_EQ(word.PageCount(), 1) << name;
+        word.app.GetObject("ActiveWindow").Call("Close");
+    };
+    const pid_t first = word.session->ProcessId();
+    const std::string firstProfile = word.session->ProfileFolder();
+    openAndClose("simple.doc");
+    openAndClose("Word95.doc");
+    EXPECT_EQ(word.session->ProcessId(), first);
+    openAndClose("simple.doc");
+    const pid_t second = word.session->ProcessId();
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(ProcessExists(first));
+    EXPECT_FALSE(FolderExists(firstProfile));
+
+    // An open document keeps its office, however many follow it.
+    word.Open(CorpusFile("simple.doc"));
+    const OleObject kept = word.app.GetObject("ActiveDocument");
+    openAndClose("Word95.doc");
+    openAndClose("simple.doc");
+    EXPECT_EQ(word.session->ProcessId(), second);
+    EXPECT_NO_THROW(kept.GetObject("PageSetup").Get("PageWidth"));
 }
 
 TEST(OfficeProcessHandling, NothingRemainsWhenOurProcessOrItsWholeGroupIsKilled)
