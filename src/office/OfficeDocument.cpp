@@ -191,7 +191,9 @@ TMetafile OfficeDocument::PictureOfPage(int page)
             storable->storeToURL("private:stream", arguments);
         });
         try {
-            FPdf = PdfDocument::Load(stream->Take());
+            // The run asks for the pages in order: each is drawn while the one before is saved.
+            FPdf = PdfDocument::Load(stream->Take(), FSession->Options().drawAhead ? PdfDocument::Drawing::NextPageAhead
+                                                                                   : PdfDocument::Drawing::OnRequest);
         } catch (const EInvalidGraphic& e) {
             throw EOleException("The office's picture of " + FPath + " is unreadable: " + e.Message());
         }

@@ -47,6 +47,9 @@ struct OfficeOptions final {
     // The office's resident memory, in bytes, beyond which a call is ended and the
     // document reported as too large, before the machine swaps.
     std::uint64_t memoryLimit = DefaultOfficeMemoryLimit();
+    // Each page's picture has the next one drawn meanwhile on another thread. Off only
+    // in tests that compare with drawing page by page.
+    bool drawAhead = true;
 };
 
 } // namespace paginox

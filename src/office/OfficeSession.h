@@ -25,6 +25,7 @@ public:
     OfficeSession(const OfficeSession&) = delete;
     OfficeSession& operator=(const OfficeSession&) = delete;
 
+    const OfficeOptions& Options() const { return FOptions; }
     // Counts the offices started; objects of an earlier office are dead.
     unsigned Generation() const { return FGeneration; }
 

@@ -274,3 +274,29 @@ INSTANTIATE_TEST_SUITE_P(Signals, OfficeDyingInABatch,
                          ::testing::Values(DyingOffice{"Killed", false, "The office ended with signal 9"},
                                            DyingOffice{"Stopped", true, "The office stopped responding"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each page is drawn on another thread while the page before it is saved. The files are
+// byte for byte those of drawing every page when it is asked for, on documents with pages
+// of several sizes, a blank page the office inserts, drawings and pictures.
+TEST_F(OfficeBatch, PagesDrawnAheadAreTheBytesOfPagesDrawnOneByOne)
+{
+    for (const char* name : {"53379.doc", "drawing.docx", "testPictures.doc"})
+        FRows.FRows.push_back({true, Corpus + "/" + name});
+    FConverter.ConvertDocuments(OutputFormat::Png);
+    const std::vector<std::string> files = FConverter.LastReport().writtenFiles;
+    ASSERT_EQ(files.size(), 30u + 20 + 4);
+
+    const std::string ahead = FSettings.FFolder;
+    FSettings.FFolder = (FTemp / "one by one").string();
+    OfficeOptions oneByOne;
+    oneByOne.drawAhead = false;
+    FRegistry.Unregister("Word.Application");
+    RegisterWordApplication(FRegistry, oneByOne);
+    FConverter.ConvertDocuments(OutputFormat::Png);
+    ASSERT_EQ(FConverter.LastReport().writtenFiles.size(), files.size());
+
+    for (const std::string& file : files) {
+        const std::string name = file.substr(ahead.size());
+        EXPECT_EQ(test::ReadBytes(file), test::ReadBytes(FSettings.FFolder + name)) << name;
+    }
+}
