@@ -5,13 +5,13 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
+  qt6-base-dev qt6-base-dev-tools
   libreoffice-writer libreoffice-dev
   libpoppler-cpp-dev libjpeg62-turbo-dev zlib1g-dev libpng-dev
   libgtest-dev
   xvfb xauth x11-utils xdotool fonts-dejavu-core
   fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea fonts-wqy-microhei
-  poppler-utils time
+  poppler-utils
   desktop-file-utils appstream groff-base file
 )
 
