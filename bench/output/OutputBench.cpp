@@ -2,8 +2,10 @@
 // same page, interleaved run by run, medians reported.
 #include "support/CorpusPage.h"
 #include "support/LibjpegReference.h"
+#include "output/Crc32.h"
 #include "output/JpegEncoder.h"
 #include "output/OutputFile.h"
+#include "output/PngImageData.h"
 #include "output/TJPEGImage.h"
 #include "output/TPNGObject.h"
 #include "output/TPageBitmap.h"
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <ctime>
 #include <functional>
@@ -83,21 +86,37 @@ void Compare(const char* what, const std::function<void()>& ours, const std::fun
                 Median(floorWall));
 }
 
-std::vector<uint8_t> SubFilteredRgbRows(const TBitmap& page)
+// The page's rows as PNG samples: red, green, blue.
+std::vector<uint8_t> RgbRows(const TBitmap& page)
 {
     std::vector<uint8_t> out;
     for (int y = 0; y < page.Height(); ++y) {
         const uint8_t* in = page.ScanLine(y);
-        out.push_back(1);
-        uint8_t previous[3] = {0, 0, 0};
-        for (int x = 0; x < page.Width(); ++x) {
-            const uint8_t rgb[3] = {in[4 * x + 2], in[4 * x + 1], in[4 * x]};
-            for (int c = 0; c < 3; ++c) {
-                out.push_back(static_cast<uint8_t>(rgb[c] - previous[c]));
-                previous[c] = rgb[c];
-            }
-        }
+        for (int x = 0; x < page.Width(); ++x)
+            out.insert(out.end(), {in[4 * x + 2], in[4 * x + 1], in[4 * x]});
     }
+    return out;
+}
+
+// The Sub filter a byte a step, for the writer's vector loop to measure itself against.
+[[gnu::noinline]] void PlainSubFilterRow(std::span<const uint8_t> raw, size_t distance, std::span<uint8_t> filtered)
+{
+    const size_t n = raw.size();
+    size_t i = std::min(distance, n);
+    filtered[0] = 1;
+    std::memcpy(filtered.data() + 1, raw.data(), i);
+    for (; i < n; ++i)
+        filtered[1 + i] = static_cast<uint8_t>(raw[i] - raw[i - distance]);
+}
+
+std::vector<uint8_t> SubFilteredRgbRows(const TBitmap& page)
+{
+    const std::vector<uint8_t> raw = RgbRows(page);
+    const size_t rowBytes = 3 * static_cast<size_t>(page.Width());
+    std::vector<uint8_t> out(raw.size() + static_cast<size_t>(page.Height()));
+    for (size_t y = 0; y < static_cast<size_t>(page.Height()); ++y)
+        PlainSubFilterRow(std::span(raw).subspan(y * rowBytes, rowBytes), 3,
+                          std::span(out).subspan(y * (1 + rowBytes), 1 + rowBytes));
     return out;
 }
 
@@ -180,6 +199,35 @@ double TakePageNanoseconds(TGraphic& holder, int width, int height)
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / Calls;
 }
 
+// The PNG writer's two loops over every byte, each against its alternative, on the
+// photo page's rows: the Sub filter, row by row, and the CRC, by IDAT chunk.
+void CompareKernels(const TBitmap& page, int repetitions)
+{
+    const size_t rowBytes = 3 * static_cast<size_t>(page.Width());
+    const std::vector<uint8_t> raw = RgbRows(page);
+    std::vector<uint8_t> filtered(1 + rowBytes);
+    const auto filterAll = [&](auto filter) {
+        for (size_t at = 0; at < raw.size(); at += rowBytes)
+            filter(std::span(raw).subspan(at, rowBytes), 3, filtered);
+    };
+    Compare("  Sub filter: vector vs plain loop", [&] { filterAll(SubFilterRow); },
+            [&] { filterAll(PlainSubFilterRow); }, repetitions, 1.0);
+
+    volatile uint32_t sink = 0;
+    const auto byChunk = [&](auto crc) {
+        for (size_t at = 0; at < raw.size(); at += MaxIdatLength)
+            sink = crc(std::span<const uint8_t>(raw).subspan(at, std::min<size_t>(MaxIdatLength, raw.size() - at)));
+    };
+    Compare("  CRC-32: ours vs zlib's crc32", [&] { byChunk([](auto bytes) { return Crc32Update(0, bytes); }); },
+            [&] {
+                byChunk([](auto bytes) {
+                    return static_cast<uint32_t>(crc32(0, bytes.data(), static_cast<uInt>(bytes.size())));
+                });
+            },
+            repetitions, 1.0);
+    std::printf("  (%zu bytes)\n", raw.size());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -237,6 +285,8 @@ int main(int argc, char** argv)
                                           std::pair{"  BMP bytes: renamed vs in place", bmpBytes}})
             Compare(what, [&] { WriteByRename(file + "-renamed", bytes); },
                     [&] { WriteOnce(file + "-in-place", bytes); }, repetitions, 4.0);
+        if (&sample == &samples[1])
+            CompareKernels(page, repetitions);
         std::printf("  sizes: PNG %zu, JPEG %zu, BMP %zu bytes\n",
                     static_cast<size_t>(std::filesystem::file_size(file + ".png")),
                     static_cast<size_t>(std::filesystem::file_size(file + ".jpg")), bmpBytes.size());
