@@ -2,7 +2,6 @@
 // same page, interleaved run by run, medians reported.
 #include "support/CorpusPage.h"
 #include "support/LibjpegReference.h"
-#include "output/Crc32.h"
 #include "output/JpegEncoder.h"
 #include "output/OutputFile.h"
 #include "output/PngImageData.h"
@@ -199,9 +198,9 @@ double TakePageNanoseconds(TGraphic& holder, int width, int height)
     return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / Calls;
 }
 
-// The PNG writer's two loops over every byte, each against its alternative, on the
-// photo page's rows: the Sub filter, row by row, and the CRC, by IDAT chunk.
-void CompareKernels(const TBitmap& page, int repetitions)
+// The PNG writer's Sub filter, row by row over the photo page, against a plain loop:
+// the vector loop stays only while it is the faster.
+void CompareSubFilters(const TBitmap& page, int repetitions)
 {
     const size_t rowBytes = 3 * static_cast<size_t>(page.Width());
     const std::vector<uint8_t> raw = RgbRows(page);
@@ -212,19 +211,6 @@ void CompareKernels(const TBitmap& page, int repetitions)
     };
     Compare("  Sub filter: vector vs plain loop", [&] { filterAll(SubFilterRow); },
             [&] { filterAll(PlainSubFilterRow); }, repetitions, 1.0);
-
-    volatile uint32_t sink = 0;
-    const auto byChunk = [&](auto crc) {
-        for (size_t at = 0; at < raw.size(); at += MaxIdatLength)
-            sink = crc(std::span<const uint8_t>(raw).subspan(at, std::min<size_t>(MaxIdatLength, raw.size() - at)));
-    };
-    Compare("  CRC-32: ours vs zlib's crc32", [&] { byChunk([](auto bytes) { return Crc32Update(0, bytes); }); },
-            [&] {
-                byChunk([](auto bytes) {
-                    return static_cast<uint32_t>(crc32(0, bytes.data(), static_cast<uInt>(bytes.size())));
-                });
-            },
-            repetitions, 1.0);
     std::printf("  (%zu bytes)\n", raw.size());
 }
 
@@ -286,7 +272,7 @@ int main(int argc, char** argv)
             Compare(what, [&] { WriteByRename(file + "-renamed", bytes); },
                     [&] { WriteOnce(file + "-in-place", bytes); }, repetitions, 4.0);
         if (&sample == &samples[1])
-            CompareKernels(page, repetitions);
+            CompareSubFilters(page, repetitions);
         std::printf("  sizes: PNG %zu, JPEG %zu, BMP %zu bytes\n",
                     static_cast<size_t>(std::filesystem::file_size(file + ".png")),
                     static_cast<size_t>(std::filesystem::file_size(file + ".jpg")), bmpBytes.size());

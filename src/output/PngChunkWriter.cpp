@@ -1,13 +1,25 @@
 #include "output/PngChunkWriter.h"
 
-#include "output/Crc32.h"
 #include "output/OutputFile.h"
+
+#include <zlib.h>
 
 #include <array>
 #include <cassert>
 #include <cstring>
 
 namespace paginox {
+
+namespace {
+
+// zlib's CRC-32, continued over one more piece. An empty piece is skipped: zlib
+// takes a null buffer as a request for the starting value.
+uint32_t Crc32Update(uint32_t crc, std::span<const uint8_t> bytes)
+{
+    return bytes.empty() ? crc : static_cast<uint32_t>(crc32_z(crc, bytes.data(), bytes.size()));
+}
+
+} // namespace
 
 void PutBigEndian32(uint8_t* out, uint32_t value)
 {

@@ -1,6 +1,5 @@
 #include "support/OutputTestSupport.h"
 #include "support/PixelFormatPrinting.h"
-#include "output/Crc32.h"
 #include "output/TPNGObject.h"
 #include "platform/files/TemporaryFolder.h"
 
@@ -285,23 +284,6 @@ TEST(PngHolder, EmptyWritesTheSignatureOnly)
     png.TakePage(TBitmap());
     png.WriteImageFile(folder.Entry("zero.png"));
     EXPECT_EQ(ReadBytes(folder.Entry("zero.png")), signature);
-}
-
-// Our chunk CRC against zlib's, whole and continued, across the 8-byte steps.
-TEST(Crc32, MatchesZlib)
-{
-    std::mt19937 random(7);
-    std::vector<uint8_t> bytes(70000);
-    for (auto& b : bytes)
-        b = static_cast<uint8_t>(random());
-    for (size_t length : {0, 1, 7, 8, 9, 15, 16, 17, 1000, 65535, 70000}) {
-        const std::span<const uint8_t> piece(bytes.data(), length);
-        EXPECT_EQ(Crc32Update(0, piece), crc32(0, bytes.data(), static_cast<uInt>(length))) << length;
-        const size_t half = length / 3;
-        EXPECT_EQ(Crc32Update(Crc32Update(0, piece.first(half)), piece.subspan(half)), Crc32Update(0, piece));
-    }
-    const uint8_t iend[] = {'I', 'E', 'N', 'D'};
-    EXPECT_EQ(Crc32Update(0, iend), 0xAE426082u);
 }
 
 } // namespace
