@@ -54,3 +54,21 @@ std::string ProgressText(const ProgressFigures& figures, const std::string& docu
 }
 
 } // namespace paginox
+
+namespace paginox {
+
+std::string ProgressText(const std::vector<DocumentProgress>& documents, int pagesWritten,
+                         std::chrono::duration<double> elapsed)
+{
+    if (documents.size() == 1)
+        return ProgressText({documents[0].page, documents[0].pages, pagesWritten, elapsed}, documents[0].document);
+    std::string text;
+    if (pagesWritten > 0 && elapsed.count() > 0)
+        text = RateText(pagesWritten / elapsed.count());
+    for (const DocumentProgress& progress : documents)
+        text += (text.empty() ? "" : "; ") + std::string("page ") + std::to_string(progress.page) + " of " +
+                std::to_string(progress.pages) + ": " + progress.document;
+    return text;
+}
+
+} // namespace paginox

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace paginox {
 
@@ -17,5 +18,17 @@ struct ProgressFigures {
 // a terminal too narrow for a long name cuts the name. The rate (over the run) and the
 // time left for the document appear once a page has been written.
 std::string ProgressText(const ProgressFigures& figures, const std::string& document);
+
+// A document in progress among those converted side by side.
+struct DocumentProgress {
+    int page = 0;
+    int pages = 0;
+    std::string document;
+};
+
+// One document as above; several as "8.1 pages/s; page 3 of 12: a.docx; page 7 of 40:
+// b.docx", the rate over the run and no time left, which no one document's pace tells.
+std::string ProgressText(const std::vector<DocumentProgress>& documents, int pagesWritten,
+                         std::chrono::duration<double> elapsed);
 
 } // namespace paginox

@@ -1,16 +1,20 @@
+#include "cli/CliJobs.h"
 #include "cli/CliOptions.h"
 #include "cli/CliView.h"
-#include "conversion/Converter.h"
+#include "cli/InputList.h"
 #include "conversion/FixedInputs.h"
 #include "doclist/FolderScan.h"
-#include "office/WordApplication.h"
 #include "platform/paths/DisplayText.h"
+#include "platform/paths/Paths.h"
 #include "platform/regional/RegionalSettings.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <unistd.h>
 
@@ -18,10 +22,36 @@ using namespace paginox;
 
 namespace {
 
-// Files as given (made absolute for the office), folders as the documents inside them.
-std::vector<DocumentRow> RowsOf(const std::vector<std::string>& inputs)
+// The inputs on the command line, then those of the list.
+std::vector<std::string> InputsOf(const CliOptions& options)
 {
-    std::vector<DocumentRow> rows;
+    std::vector<std::string> inputs = options.inputs;
+    if (!options.filesFrom)
+        return inputs;
+    std::vector<std::string> listed;
+    if (*options.filesFrom == "-") {
+        listed = ReadInputList(std::cin, options.nulSeparated);
+    } else {
+        std::ifstream list(*options.filesFrom, std::ios::binary);
+        if (!list)
+            throw CliUsageError("cannot read '" + *options.filesFrom + "': " + std::strerror(errno));
+        listed = ReadInputList(list, options.nulSeparated);
+    }
+    inputs.insert(inputs.end(), listed.begin(), listed.end());
+    return inputs;
+}
+
+// A document as the shards know it: its name as given, the same in every task that
+// is given the same list, wherever the task runs.
+struct Document {
+    std::string given;
+    std::string path; // absolute, for the office
+};
+
+// Files as given (made absolute for the office), folders as the documents inside them.
+std::vector<Document> DocumentsOf(const std::vector<std::string>& inputs)
+{
+    std::vector<Document> documents;
     for (const std::string& input : inputs) {
         std::error_code error;
         const std::filesystem::path path = std::filesystem::absolute(input, error);
@@ -29,16 +59,17 @@ std::vector<DocumentRow> RowsOf(const std::vector<std::string>& inputs)
         if (error || !std::filesystem::exists(status))
             throw CliUsageError("cannot find '" + input + "'");
         if (!std::filesystem::is_directory(status)) {
-            rows.push_back({true, path.lexically_normal().string()});
+            documents.push_back({input, path.lexically_normal().string()});
             continue;
         }
         std::string unreadable;
+        const std::string folder = input.substr(0, std::max<size_t>(input.find_last_not_of('/') + 1, 1));
         for (std::string& document : BatchDocuments(path.lexically_normal().string(), unreadable))
-            rows.push_back({true, std::move(document)});
+            documents.push_back({folder + "/" + ExtractFileName(document), std::move(document)});
         if (!unreadable.empty())
             throw CliUsageError(unreadable);
     }
-    return rows;
+    return documents;
 }
 
 // A terminal that can redraw a line in place gets one line of progress.
@@ -60,7 +91,7 @@ int main(int argc, char** argv)
     const std::string separator = regional.Format().DecimalSeparator;
 
     CliOptions options;
-    RowList rows;
+    std::vector<std::string> documents;
     try {
         options = ParseCliOptions({argv + 1, argv + argc}, DefaultOutputFolder(), separator);
         if (options.help) {
@@ -71,44 +102,59 @@ int main(int argc, char** argv)
             std::cout << "paginox-convert " PAGINOX_VERSION "\n";
             return 0;
         }
-        rows.FRows = RowsOf(options.inputs);
+        for (const Document& document : DocumentsOf(InputsOf(options)))
+            if (!options.shard || InShard(document.given, *options.shard))
+                documents.push_back(document.path);
     } catch (const CliUsageError& error) {
         std::cerr << "paginox-convert: " << DisplayText(error.what()) << "\n" << "Try 'paginox-convert --help'.\n";
         return 2;
     }
-    if (rows.FRows.empty()) {
+    if (documents.empty() && options.shard) {
+        // Shards of a short list may be empty: a task with nothing to do has done it.
+        if (!options.quiet)
+            std::cerr << "paginox-convert: no documents in shard " << options.shard->index << "/"
+                      << options.shard->count << "\n";
+        return 0;
+    }
+    if (documents.empty()) {
         std::cerr << "paginox-convert: no documents found\n";
         return 1;
     }
 
-    CliView view(std::cout, std::cerr, ProgressFor(options));
+    const unsigned jobs = options.jobs.value_or(AvailableProcessors());
     OfficeOptions office;
     if (options.timeout)
         office.callCeiling = *options.timeout;
-    office.whileCallWaits = [&view](const OfficeWait& wait) { view.ListenToSignals(wait.officeStopped); };
-    RegisterWordApplication(ServerRegistry::Default(), office);
+    // The offices side by side share the memory that one would have had.
+    office.memoryLimit = std::max<std::uint64_t>(office.memoryLimit / std::min<size_t>(jobs, documents.size()),
+                                                 std::uint64_t(1) << 30);
     SettingsTexts settings;
     settings.FScale = options.scale;
     settings.FFolder = options.output;
-    PageHolders holders;
-    Converter converter(view, rows, settings, regional, holders, ServerRegistry::Default());
-    // A batch tool reports a document it cannot open and goes on with the next.
-    converter.SetOpenFailureEndsRun(false);
-    view.SetConverter(&converter);
+    CliConsole console(std::cout, std::cerr, ProgressFor(options));
     CliView::InstallInterruptHandler();
 
-    try {
-        converter.ConvertDocuments(options.format);
-    } catch (const Interrupted& interruption) {
-        // The office is ended and its files are gone; the written pages stay.
+    const JobsOutcome outcome =
+        ConvertSideBySide(documents, jobs, options.format, settings, regional, office, console);
+    if (outcome.signal) {
+        console.ClearProgressLine();
         std::cerr << "Interrupted.\n";
-        return 128 + interruption.signal;
-    } catch (const std::exception& error) {
-        std::cerr << "paginox-convert: " << DisplayText(error.what()) << "\n";
+        return 128 + *outcome.signal;
+    }
+    if (outcome.error) {
+        console.ClearProgressLine();
+        try {
+            std::rethrow_exception(outcome.error);
+        } catch (const std::exception& error) {
+            std::cerr << "paginox-convert: " << DisplayText(error.what()) << "\n";
+        } catch (...) {
+            std::cerr << "paginox-convert: an unknown error\n";
+        }
         return 1;
     }
 
-    const RunReport& report = converter.LastReport();
+    const RunReport& report = outcome.report;
+    console.RunFinished(report);
     if (!options.quiet) {
         std::cerr << report.writtenFiles.size() << (report.writtenFiles.size() == 1 ? " page" : " pages")
                   << " written to " << DisplayText(options.output);

@@ -1,5 +1,6 @@
 #include "conversion/Converter.h"
 
+#include "conversion/DocumentQueue.h"
 #include "conversion/RunTexts.h"
 #include "conversion/WordNumbers.h"
 #include "conversion/WordSession.h"
@@ -20,13 +21,17 @@ namespace paginox {
 
 // What the run holds from its start to its end.
 struct Converter::Batch {
-    Batch(const OleObject& wordObject, OutputFormat outputFormat) : word(wordObject), format(outputFormat) {}
+    Batch(const OleObject& wordObject, OutputFormat outputFormat, WrittenPages* shared)
+        : word(wordObject), format(outputFormat), written(shared ? *shared : own)
+    {
+    }
 
     const OleObject& word;
     const OutputFormat format;
     TClipboard clipboard;   // the run's own
     std::string folder;     // the output folder text read last
-    WrittenPages written;   // so that no page replaces another of this run
+    WrittenPages own;
+    WrittenPages& written;  // so that no page replaces another of this run
 };
 
 // The open document.
@@ -154,13 +159,24 @@ void Converter::RunBatch(WordSession& session, OutputFormat format)
     word.Put("Visible", true);
     word.Put("WindowState", wdWindowStateMinimize);
 
-    Batch batch(word, format);
+    Batch batch(word, format, FSharedWritten);
     // The rows as they are now: rows removed or sorted during the run are not read.
-    for (const DocumentRow& row : FRows.Rows()) {
+    const std::vector<DocumentRow> rows = FQueue ? std::vector<DocumentRow>() : FRows.Rows();
+    auto row = rows.begin();
+    const auto nextDocument = [&]() -> std::optional<std::string> {
+        if (FQueue)
+            return FQueue->Take();
+        for (; row != rows.end(); ++row)
+            if (row->checked)
+                return (row++)->fullPath;
+        return std::nullopt;
+    };
+    for (;;) {
         FView.ProcessMessages();
-        if (!row.checked)
-            continue;
-        const DocumentOutcome outcome = ConvertDocument(batch, row.fullPath);
+        const std::optional<std::string> path = nextDocument();
+        if (!path)
+            break;
+        const DocumentOutcome outcome = ConvertDocument(batch, *path);
         if (outcome == DocumentOutcome::OpenFailed && FOpenFailureEndsRun)
             return EndOpenFailed(session);
         if (outcome == DocumentOutcome::Stopped)
@@ -232,6 +248,7 @@ bool Converter::ConvertPage(Batch& batch, const Document& document, int index)
             throw Exception(document.folderError);
         const std::string fileName =
             ChangeFileExt(document.baseName, "") + std::to_string(page) + ExtensionOf(batch.format);
+        const WrittenPages::Claim claim = batch.written.ClaimName(fileName);
         // Such a page would be an empty file, or another page of this run lost.
         if (const std::string refusal = Refusal(batch, fileName); !refusal.empty()) {
             Fail({document.path, page, page, refusal});

@@ -11,12 +11,14 @@
 
 namespace paginox {
 
+class DocumentQueue;
 class OleObject;
 class RegionalSettings;
 class ServerRegistry;
 class TClipboard;
 class TGraphic;
 class WordSession;
+class WrittenPages;
 
 // The conversion run: every checked row becomes one image file per page. It runs on
 // the calling thread and keeps the window alive through the view's message pumping;
@@ -38,6 +40,14 @@ public:
     // Whether a document that cannot be opened ends the run with the open-failure box
     // (the window's ending), or is reported and passed over, as a batch tool does.
     void SetOpenFailureEndsRun(bool ends) { FOpenFailureEndsRun = ends; }
+
+    // Runs side by side: the documents come from the shared queue instead of the rows,
+    // and no page replaces one that another of these runs wrote.
+    void ShareBatch(DocumentQueue& queue, WrittenPages& written)
+    {
+        FQueue = &queue;
+        FSharedWritten = &written;
+    }
 
     // True while ConvertDocuments runs; a second run asked for meanwhile does nothing.
     bool Active() const { return FActive; }
@@ -84,6 +94,8 @@ private:
     bool FStopRequested = false;
     bool FActive = false;
     bool FOpenFailureEndsRun = true;
+    DocumentQueue* FQueue = nullptr;
+    WrittenPages* FSharedWritten = nullptr;
     RunReport FReport;
 };
 

@@ -4,11 +4,43 @@
 
 namespace paginox {
 
+namespace {
+
+// Conservative: names that differ only in case may be one file on some file systems.
+std::string ClaimKey(std::string path)
+{
+    for (char& c : path)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return path;
+}
+
+} // namespace
+
+WrittenPages::Claim::~Claim()
+{
+    {
+        const std::lock_guard lock(FOwner.FMutex);
+        FOwner.FClaimed.erase(FKey);
+    }
+    FOwner.FReleased.notify_all();
+}
+
+WrittenPages::Claim WrittenPages::ClaimName(const std::string& path)
+{
+    std::string key = ClaimKey(path);
+    std::unique_lock lock(FMutex);
+    FReleased.wait(lock, [&] { return !FClaimed.contains(key); });
+    FClaimed.insert(key);
+    return Claim(*this, std::move(key));
+}
+
 std::string WrittenPages::Clash(const std::string& path) const
 {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0)
         return {};
+    const std::lock_guard lock(FMutex);
     const auto found = FFiles.find({status.st_dev, status.st_ino});
     if (found == FFiles.end())
         return {};
@@ -19,8 +51,10 @@ std::string WrittenPages::Clash(const std::string& path) const
 void WrittenPages::Add(const std::string& path, const std::string& document, int page)
 {
     struct stat status {};
-    if (::lstat(path.c_str(), &status) == 0)
+    if (::lstat(path.c_str(), &status) == 0) {
+        const std::lock_guard lock(FMutex);
         FFiles[{status.st_dev, status.st_ino}] = {document, page};
+    }
 }
 
 } // namespace paginox

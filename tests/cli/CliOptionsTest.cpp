@@ -28,6 +28,21 @@ TEST(CliOptions, ReadsFormatScaleOutputAndInputs)
     EXPECT_TRUE(ParseCliOptions({"--version"}, "", ".").version);
 }
 
+TEST(CliOptions, ReadsJobsListsAndShards)
+{
+    const CliOptions options =
+        ParseCliOptions({"--jobs", "3", "--files-from=-", "-0", "--shard", "2/5"}, "/o", ".");
+    EXPECT_EQ(options.jobs, 3u);
+    EXPECT_EQ(options.filesFrom, "-");
+    EXPECT_TRUE(options.nulSeparated);
+    ASSERT_TRUE(options.shard);
+    EXPECT_EQ(options.shard->index, 2u);
+    EXPECT_EQ(options.shard->count, 5u);
+    // A list alone is enough; without one, documents are needed.
+    EXPECT_TRUE(ParseCliOptions({"--files-from", "list.txt"}, "/o", ".").inputs.empty());
+    EXPECT_FALSE(ParseCliOptions({"a.doc"}, "/o", ".").jobs);
+}
+
 TEST(CliOptions, RefusesBadOptionsAndValues)
 {
     const std::vector<std::vector<std::string>> bad = {
@@ -36,6 +51,10 @@ TEST(CliOptions, RefusesBadOptionsAndValues)
         {"--output=", "a.doc"},       {},
         {"--timeout", "0", "a.doc"},  {"--timeout", "-5", "a.doc"}, {"--timeout", "1.5", "a.doc"},
         {"--timeout=", "a.doc"},      {"--timeout", "99999999999999999999", "a.doc"},
+        {"--jobs", "0", "a.doc"},     {"--jobs", "x", "a.doc"},     {"--jobs", "257", "a.doc"},
+        {"--shard", "0/3", "a.doc"},  {"--shard", "4/3", "a.doc"},  {"--shard", "1/0", "a.doc"},
+        {"--shard", "3", "a.doc"},    {"--shard", "1/x", "a.doc"},  {"--shard", "/", "a.doc"},
+        {"--files-from=", "a.doc"},   {"-0"},
     };
     for (const auto& args : bad)
         EXPECT_THROW(ParseCliOptions(args, "/o", "."), CliUsageError) << ::testing::PrintToString(args);

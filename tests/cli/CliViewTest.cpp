@@ -26,7 +26,8 @@ class CliEnding : public ::testing::TestWithParam<EndingCase> {};
 TEST(CliView, FollowsTheDocumentsAndTheirPages)
 {
     std::ostringstream out, err;
-    CliView view(out, err);
+    CliConsole console(out, err);
+    CliView view(console);
     view.DocumentStarted("/in/report.docx", 2);
     view.SetStatus("/out/other.docx"); // texts say nothing to it
     view.SetProgress(2, 1);
@@ -41,7 +42,8 @@ TEST(CliView, OnATerminalProgressIsOneLineRedrawnBelowTheLinesThatStay)
 {
     std::ostringstream terminal;
     std::chrono::steady_clock::time_point now;
-    CliView view(terminal, terminal, CliProgress::Terminal, [&now] { return now; });
+    CliConsole console(terminal, terminal, CliProgress::Terminal, [&now] { return now; });
+    CliView view(console);
     const RunReport::Failure failure{"/in/report.docx", 2, 2, "disk full"};
     view.DocumentStarted("/in/report.docx", 3);
     view.SetProgress(3, 1);
@@ -51,7 +53,7 @@ TEST(CliView, OnATerminalProgressIsOneLineRedrawnBelowTheLinesThatStay)
     view.DocumentFailed(failure);
     view.SetProgress(3, 3);
     view.PageWritten("/in/report.docx", 3, "/out/report3.png");
-    view.RunFinished({RunReport::Ending::Completed, {"/out/report1.png", "/out/report3.png"}, {failure}});
+    console.RunFinished({RunReport::Ending::Completed, {"/out/report1.png", "/out/report3.png"}, {failure}});
 
     const std::string draw = "\r\x1b[?7l", drawn = "\x1b[K\x1b[?7h", clear = "\r\x1b[K";
     const std::string page1 = draw + "page 1 of 3: report.docx" + drawn;
@@ -64,16 +66,40 @@ TEST(CliView, OnATerminalProgressIsOneLineRedrawnBelowTheLinesThatStay)
                                   "Warning: 2 pages were written. These failed:\nreport.docx, page 2: disk full\n");
 }
 
+// Two runs side by side on one terminal: one progress line shows both documents, and a
+// document that ends leaves the other's progress.
+TEST(CliView, RunsSideBySideShareOneProgressLine)
+{
+    std::ostringstream terminal;
+    std::chrono::steady_clock::time_point now;
+    CliConsole console(terminal, terminal, CliProgress::Terminal, [&now] { return now; });
+    CliView first(console), second(console);
+    first.DocumentStarted("/in/a.docx", 1);
+    second.DocumentStarted("/in/b.docx", 5);
+    first.SetProgress(1, 1);
+    second.SetProgress(5, 2);
+    now += std::chrono::seconds(1);
+    first.PageWritten("/in/a.docx", 1, "/out/a1.png");
+    second.PageWritten("/in/b.docx", 2, "/out/b2.png");
+
+    const std::string draw = "\r\x1b[?7l", drawn = "\x1b[K\x1b[?7h", clear = "\r\x1b[K";
+    const std::string both = draw + "page 1 of 1: a.docx; page 2 of 5: b.docx" + drawn;
+    const std::string second2 = draw + "page 2 of 5, 1.0 pages/s, 0:04 left: b.docx" + drawn;
+    EXPECT_EQ(terminal.str(), draw + "page 1 of 1: a.docx" + drawn + both + clear + "/out/a1.png\n" + second2 +
+                                  clear + "/out/b2.png\n" + second2);
+}
+
 TEST(CliView, QuietShowsNoProgressButTheFilesFailuresAndEnding)
 {
     std::ostringstream out, err;
-    CliView view(out, err, CliProgress::Quiet);
+    CliConsole console(out, err, CliProgress::Quiet);
+    CliView view(console);
     view.DocumentStarted("/in/report.docx", 2);
     view.SetProgress(2, 1);
     view.PageWritten("/in/report.docx", 1, "/out/report1.png");
     view.SetProgress(2, 2);
     view.DocumentFailed({"/in/report.docx", 2, 2, "disk full"});
-    view.RunFinished({RunReport::Ending::Stopped, {"/out/report1.png"}, {}});
+    console.RunFinished({RunReport::Ending::Stopped, {"/out/report1.png"}, {}});
     EXPECT_EQ(out.str(), "/out/report1.png\n");
     EXPECT_EQ(err.str(), "report.docx, page 2: disk full\nStopped!\n");
 }
@@ -81,8 +107,8 @@ TEST(CliView, QuietShowsNoProgressButTheFilesFailuresAndEnding)
 TEST_P(CliEnding, SaysHowTheRunEnded)
 {
     std::ostringstream out, err;
-    CliView view(out, err);
-    view.RunFinished(GetParam().report);
+    CliConsole console(out, err);
+    console.RunFinished(GetParam().report);
     EXPECT_EQ(err.str(), GetParam().expectedErr);
     EXPECT_EQ(out.str(), "");
 }

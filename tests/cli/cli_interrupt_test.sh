@@ -13,14 +13,16 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # Long enough that the office is still loading it when the signals come.
 "$make_document" "$work/long.docx" 2000 || exit 1
 
-# Waits for the office that the run started, prints its process id.
+# Waits for the offices (one unless told) that the run started, prints their process ids.
 office_of() {
-  local stat pid comm state ppid rest
+  local stat pid comm state ppid rest found
   for _ in $(seq 600); do
+    found=()
     for stat in /proc/[0-9]*/stat; do
       read -r pid comm state ppid rest <"$stat" 2>/dev/null || continue
-      [ "$ppid" = "$1" ] && [ "$comm" = "(soffice.bin)" ] && { echo "$pid"; return 0; }
+      [ "$ppid" = "$1" ] && [ "$comm" = "(soffice.bin)" ] && found+=("$pid")
     done
+    [ "${#found[@]}" -ge "${2:-1}" ] && { echo "${found[@]}"; return 0; }
     sleep 0.05
   done
   return 1
@@ -70,6 +72,29 @@ term_while_stopped() {
 }
 
 check_interruption "second Ctrl+C" 130 two_interrupts
+
+# Two documents side by side: a second Ctrl+C ends both offices, and their profiles go.
+cp "$work/long.docx" "$work/long2.docx"
+setsid "$convert" --jobs 2 --output "$work/out-jobs" "$work/long.docx" "$work/long2.docx" >/dev/null 2>"$work/stderr" &
+runner=$!
+if offices=$(office_of "$runner" 2); then
+  profiles=$(for office in $offices; do profile_of "$office"; done)
+  sleep 2
+  two_interrupts "$runner" >/dev/null
+  wait "$runner"
+  status=$?
+  [ "$status" = 130 ] || fail "two jobs: status $status, expected 130"
+  for office in $offices; do
+    kill -0 "$office" 2>/dev/null && [ "$(awk '{print $3}' "/proc/$office/stat" 2>/dev/null)" != Z ] && fail "two jobs: office $office is still running"
+  done
+  for profile in $profiles; do [ -e "$profile" ] && fail "two jobs: the profile $profile is left behind"; done
+  [ "$(grep -c '^Stopping after this page' "$work/stderr")" = 1 ] || fail "two jobs: $(cat "$work/stderr")"
+  echo "ok: two jobs, exit $status"
+else
+  fail "two jobs: two offices did not start"
+  kill -KILL "$runner"
+  wait "$runner"
+fi
 check_interruption "SIGTERM to a stopped office" 143 term_while_stopped
 
 [ "$failures" = 0 ]

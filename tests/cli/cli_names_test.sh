@@ -21,7 +21,7 @@ cp "$root/tests/corpus/Headers.docx" "$work/other/simple.docx"   # three pages
 
 for locale in C.UTF-8 C; do
   out="$work/out-$locale"
-  LC_ALL=$locale LANG=$locale "$convert" --output "$out" "$work/in/$latin" "$work/in/café.doc" \
+  LC_ALL=$locale LANG=$locale "$convert" --jobs 1 --output "$out" "$work/in/$latin" "$work/in/café.doc" \
     >"$work/stdout" 2>"$work/stderr" || fail "$locale: status $?"
   printf '%s\n' "$out/report"$'\xe9'"1.png" "$out/café1.png" >"$work/expected"
   cmp -s "$work/stdout" "$work/expected" || fail "$locale: printed $(od -c "$work/stdout")"
@@ -39,11 +39,19 @@ if grep -q $'\x1b' "$work/stderr"; then fail "scan: an escape reached the termin
 grep -q $'^evil\xef\xbf\xbd\\[2J.doc: page 1 of 1$' "$work/stderr" || fail "scan: progress shows $(cat "$work/stderr")"
 
 # One run, two documents, one output name: the later pages fail and say whose they are.
-"$convert" --output "$work/out-clash" "$root/tests/corpus/simple.doc" "$work/other/simple.docx" \
+"$convert" --jobs 1 --output "$work/out-clash" "$root/tests/corpus/simple.doc" "$work/other/simple.docx" \
   >"$work/stdout" 2>"$work/stderr"
 [ $? = 1 ] || fail "clash: status"
 [ "$(wc -l <"$work/stdout")" = "$(ls "$work/out-clash" | wc -l)" ] || fail "clash: printed $(cat "$work/stdout")"
 grep -q "It holds page 1 of $root/tests/corpus/simple.doc, written earlier in this run" "$work/stderr" ||
   fail "clash: $(cat "$work/stderr")"
+
+# Side by side, whichever comes first keeps the page, and the other's fails.
+"$convert" --jobs 2 --output "$work/out-clash2" "$root/tests/corpus/simple.doc" "$work/other/simple.docx" \
+  >"$work/stdout" 2>"$work/stderr"
+[ $? = 1 ] || fail "clash side by side: status"
+[ "$(wc -l <"$work/stdout")" = 3 ] && [ "$(ls "$work/out-clash2" | wc -l)" = 3 ] || fail "clash side by side: printed $(cat "$work/stdout")"
+grep -q "It holds page 1 of .*simple.docx\?, written earlier in this run" "$work/stderr" ||
+  fail "clash side by side: $(cat "$work/stderr")"
 
 [ "$failures" = 0 ] && echo "ok: names"

@@ -37,12 +37,35 @@ cp "$root/tests/corpus/truncated62886.docx" "$work/batch/C.docx"
 cp "$root/tests/corpus/60329.docx" "$work/batch/d.docx"
 cp "$root/tests/corpus/simple.doc" "$work/batch/~\$b.doc"
 cp "$root/tests/corpus/simple.doc" "$work/batch/old.docx/inside.doc"
-"$convert" --output "$work/out2" "$work/batch" >"$work/stdout" 2>"$work/stderr"; check "folder past a broken document" 1 $?
+"$convert" --jobs 1 --output "$work/out2" "$work/batch" >"$work/stdout" 2>"$work/stderr"; check "folder past a broken document" 1 $?
 printf '%s\n' "$work/out2/b1.png" "$work/out2/d1.png" "$work/out2/d2.png" "$work/out2/d3.png" >"$work/expected"
 cmp -s "$work/expected" "$work/stdout" || { echo "FAIL: pages written:"; cat "$work/stdout"; failures=$((failures + 1)); }
 order=$(grep -o '^b.doc: page 1\|^C.docx: Cannot open\|^d.docx: page 1' "$work/stderr" | head -n 3 | tr '\n' '|')
 [ "$order" = "b.doc: page 1|C.docx: Cannot open|d.docx: page 1|" ] || { echo "FAIL: order $order"; cat "$work/stderr"; failures=$((failures + 1)); }
 if grep -q 'inside\|~\$b' "$work/stderr"; then echo "FAIL: a lock file or a subfolder was read"; failures=$((failures + 1)); fi
+
+# Side by side: the same pages as one at a time, each document's in page order.
+"$convert" --jobs 3 --output "$work/out2j" "$work/batch" >"$work/stdout" 2>"$work/stderr"; check "three jobs" 1 $?
+sed "s|/out2/|/out2j/|" "$work/expected" | sort | cmp -s - <(sort "$work/stdout") || { echo "FAIL: three jobs wrote:"; cat "$work/stdout"; failures=$((failures + 1)); }
+[ "$(grep '/d[0-9]' "$work/stdout" | tr '\n' ' ')" = "$work/out2j/d1.png $work/out2j/d2.png $work/out2j/d3.png " ] || { echo "FAIL: d.docx's pages out of order"; failures=$((failures + 1)); }
+grep -q '^Warning: 4 pages were written. These failed:$' "$work/stderr" && [ "$(grep -c '^C.docx: Cannot open' "$work/stderr")" = 2 ] ||
+  { echo "FAIL: three jobs' report:"; cat "$work/stderr"; failures=$((failures + 1)); }
+
+# A list of names as bytes (a newline in one, NUL-separated) in two shards: each
+# document in exactly one of them, the two together the whole list.
+mkdir "$work/list"
+names=(one.doc $'two\nlines.doc' three.doc "four five.doc" six.doc)
+for name in "${names[@]}"; do cp "$root/tests/corpus/simple.doc" "$work/list/$name"; done
+(cd "$work/list" && printf '%s\0' "${names[@]}") >"$work/names"
+for k in 1 2; do
+  (cd "$work/list" && "$convert" --files-from - -0 --shard "$k/2" --output "$work/out-shards" <"$work/names") \
+    >>"$work/shards" 2>"$work/stderr"; check "shard $k/2" 0 $?
+done
+(cd "$work/out-shards" && ls | sort) >"$work/sharded"
+printf '%s\n' "${names[@]}" | sed 's/\.doc$/1.png/' | sort | cmp -s - "$work/sharded" ||
+  { echo "FAIL: the shards wrote:"; cat "$work/sharded"; failures=$((failures + 1)); }
+[ "$(grep -c '' "$work/shards")" = 6 ] || { echo "FAIL: the shards printed:"; cat "$work/shards"; failures=$((failures + 1)); }
+"$convert" --files-from "$work/missing-list" >/dev/null 2>"$work/stderr"; check "missing list" 2 $?
 
 # Files and folders it may not read say so. Root reads anything: try as nobody then.
 chmod 755 "$work"

@@ -47,9 +47,10 @@ for page in paginox paginox-convert; do
   zcat "$usr/share/man/man1/$page.1.gz" | grep -q "^\.TH .* \"Paginox $version\"" || fail "$page.1 is not of version $version"
 done
 # Every option --help lists has its entry in the manual page.
-zcat "$usr/share/man/man1/paginox-convert.1.gz" | sed -n "/^\.SH OPTIONS/,/^\.SH [^O]/p" >"$work/page"
+# The page's dashes are escaped (\-) so that they stay minus signs.
+zcat "$usr/share/man/man1/paginox-convert.1.gz" | sed -n "/^\.SH OPTIONS/,/^\.SH [^O]/p" | sed 's/\\-/-/g' >"$work/page"
 for option in $("$usr/bin/paginox-convert" --help | grep -o '^  --[a-z-]*'); do
-  grep -qE "^\.BI? \\\\-\\\\-${option#--}( |$)" "$work/page" || fail "paginox-convert.1 does not describe $option"
+  grep -qE "^\.BR? $option( |$)|^\.BI $option " "$work/page" || fail "paginox-convert.1 does not describe $option"
 done
 
 # Nothing of the build tree: the programs find the office and the manual from where they are.

@@ -6,7 +6,8 @@ namespace paginox {
 
 ClipboardStore& ClipboardStore::Process()
 {
-    static ClipboardStore store;
+    // A run and its Word share a thread; runs side by side each stand for a process.
+    thread_local ClipboardStore store;
     return store;
 }
 

@@ -29,8 +29,9 @@ public:
 
 class TClipboard;
 
-// A private, process-wide clipboard. The desktop's clipboard is never touched, so
-// nothing the user copied is lost by a conversion.
+// A private clipboard, one for each thread that runs a conversion (a process of its own
+// in the model). The desktop's clipboard is never touched, so nothing the user copied
+// is lost by a conversion.
 class ClipboardStore final {
 public:
     static ClipboardStore& Process();
