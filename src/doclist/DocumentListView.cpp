@@ -42,6 +42,8 @@ DocumentListView::DocumentListView(Dialogs& dialogs, Shell& shell, const Regiona
     setSortingEnabled(false);
     header()->setSortIndicatorShown(false);
     header()->setSectionsClickable(true);
+    // Columns stay where they are; a movable header also never paints a pressed section.
+    header()->setSectionsMovable(false);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);

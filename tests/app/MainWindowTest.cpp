@@ -311,6 +311,27 @@ TEST_F(MainWindowTest, HeaderFaceAndGreenBarFromTheirPixels)
     EXPECT_NEAR(qBlue(bk), 234, 2);
 }
 
+TEST_F(MainWindowTest, AHeaderSectionSinksOnScreenWhilePressedAndSortsOnRelease)
+{
+    ShowAndSettle();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form1));
+    QHeaderView* header = Form1.ListView1->header();
+    const int left = header->sectionViewportPosition(2);
+    const QPoint inside(left + 30, header->height() / 2);
+    // What the screen shows, not what a fresh render of the header would.
+    const QPoint edge = header->viewport()->mapTo(&Form1, QPoint(left, inside.y()));
+    const auto onScreen = [&] { return Form1.screen()->grabWindow(Form1.winId()).toImage().pixel(edge); };
+    const QRgb shadow = header->palette().color(QPalette::Mid).rgb();
+    const QRgb raised = onScreen();
+    ASSERT_NE(raised, shadow);
+
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, inside);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen() == shadow; }, 5000)) << "pressed in";
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, inside);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen() == raised; }, 5000)) << "raised again";
+    EXPECT_EQ(Form1.ListView1->SortColumn(), 2);
+}
+
 TEST_F(MainWindowTest, StopClearsTheStatusHidesTheBarAndSetsTheFlag)
 {
     Form1.ShowProgress(true);
