@@ -20,7 +20,6 @@
 #include <QStyleFactory>
 #include <QTimer>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -55,6 +54,7 @@ private:
 struct Measurement {
     double seconds = 0;
     double longestGapMs = 0;
+    double longestGapAt = 0; // seconds into the run where that gap began
     size_t paints = 0;
     size_t pages = 0;
 };
@@ -92,13 +92,15 @@ Measurement ConvertInWindow(const std::string& document, bool withHook)
     result.paints = recorder.Paints.size();
     result.pages = form1.Run()->LastReport().writtenFiles.size();
     auto previous = start;
+    recorder.Paints.push_back(end);
     for (const auto paint : recorder.Paints) {
-        result.longestGapMs = std::max(result.longestGapMs,
-                                       std::chrono::duration<double, std::milli>(paint - previous).count());
+        const double gap = std::chrono::duration<double, std::milli>(paint - previous).count();
+        if (gap > result.longestGapMs) {
+            result.longestGapMs = gap;
+            result.longestGapAt = std::chrono::duration<double>(previous - start).count();
+        }
         previous = paint;
     }
-    result.longestGapMs =
-        std::max(result.longestGapMs, std::chrono::duration<double, std::milli>(end - previous).count());
     return result;
 }
 
@@ -118,9 +120,9 @@ int main(int argc, char** argv)
 
     for (const bool withHook : {false, true}) {
         const Measurement m = ConvertInWindow(argv[1], withHook);
-        std::printf("%-32s %3zu pages in %6.1f s, %6zu paints, longest gap between paints %7.0f ms\n",
+        std::printf("%-32s %3zu pages in %6.1f s, %6zu paints, longest gap between paints %7.0f ms at %5.1f s\n",
                     withHook ? "office calls keep events flowing" : "office calls block the window",
-                    m.pages, m.seconds, m.paints, m.longestGapMs);
+                    m.pages, m.seconds, m.paints, m.longestGapMs, m.longestGapAt);
     }
     return 0;
 }
