@@ -163,16 +163,20 @@ void Converter::RunBatch(WordSession& session, OutputFormat format)
     // The rows as they are now: rows removed or sorted during the run are not read.
     const std::vector<DocumentRow> rows = FQueue ? std::vector<DocumentRow>() : FRows.Rows();
     auto row = rows.begin();
+    // Pending events are handled at every row, ticked or not, as the window expects.
     const auto nextDocument = [&]() -> std::optional<std::string> {
-        if (FQueue)
+        if (FQueue) {
+            FView.ProcessMessages();
             return FQueue->Take();
-        for (; row != rows.end(); ++row)
+        }
+        for (; row != rows.end(); ++row) {
+            FView.ProcessMessages();
             if (row->checked)
                 return (row++)->fullPath;
+        }
         return std::nullopt;
     };
     for (;;) {
-        FView.ProcessMessages();
         const std::optional<std::string> path = nextDocument();
         if (!path)
             break;

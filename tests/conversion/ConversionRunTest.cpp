@@ -191,6 +191,18 @@ TEST_F(ConversionRun, StopWithNoPageToFollowHasNoEffect)
     EXPECT_EQ(FView.FStatus.back(), "Successed!");
 }
 
+TEST_F(ConversionRun, EveryRowTickedOrNotHandlesPendingEvents)
+{
+    FConverter.ConvertDocuments(OutputFormat::Png);
+    const int pumpsWithoutRows = FView.FPumps;
+
+    FView.FPumps = 0;
+    for (const char* name : {"a.docx", "b.docx", "c.docx"})
+        AddDocument(name, {}, false);
+    FConverter.ConvertDocuments(OutputFormat::Png);
+    EXPECT_EQ(FView.FPumps - pumpsWithoutRows, 3);
+}
+
 TEST_F(ConversionRun, PageGuardEndsThatDocumentAndTheRunGoesOn)
 {
     AddDocument("broken.docx", {.pages = 3});
