@@ -5,10 +5,7 @@
 set -u
 convert=$1
 make_document=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/../support/shell_test.sh"
 
 # Long enough that the office is still loading it when the signals come.
 "$make_document" "$work/long.docx" 2000 || exit 1

@@ -4,10 +4,7 @@
 set -u
 convert=$1
 root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/../support/shell_test.sh"
 
 latin=$'report\xe9.docx'     # not UTF-8; cut at the bad byte it would be "report"
 escape=$'evil\x1b[2J.doc'    # a terminal would obey it

@@ -3,19 +3,17 @@
 set -u
 convert=$1
 root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+. "$(dirname "$0")/../support/shell_test.sh"
 sample=$(ls "$root"/samples/*.docx | head -n 1)
 check() { # description, expected status, actual status
-  if [ "$2" != "$3" ]; then echo "FAIL: $1 (status $3, expected $2)"; failures=$((failures + 1)); else echo "ok: $1"; fi
+  if [ "$2" != "$3" ]; then fail "$1 (status $3, expected $2)"; else echo "ok: $1"; fi
 }
 
 "$convert" --help >"$work/help" 2>&1; check "--help" 0 $?
-grep -q '^Usage: paginox-convert' "$work/help" || { echo "FAIL: usage text"; failures=$((failures + 1)); }
+grep -q '^Usage: paginox-convert' "$work/help" || fail "usage text"
 
 "$convert" --format gif "$sample" >/dev/null 2>"$work/err"; check "bad format" 2 $?
-grep -q "unknown format 'gif'" "$work/err" || { echo "FAIL: bad format message"; failures=$((failures + 1)); }
+grep -q "unknown format 'gif'" "$work/err" || fail "bad format message"
 "$convert" --scale 20 "$sample" >/dev/null 2>&1; check "scale out of range" 2 $?
 "$convert" "$work/missing.docx" >/dev/null 2>&1; check "missing file" 2 $?
 
@@ -25,9 +23,9 @@ echo "not a document" >"$work/in/notes.txt"
 "$convert" --format bmp --scale 50 --output "$work/out/deep" "$work/in" >"$work/stdout" 2>"$work/stderr"; check "folder converts" 0 $?
 written=$(wc -l <"$work/stdout")
 files=$(find "$work/out/deep" -name '*.bmp' | wc -l)
-[ "$written" -ge 2 ] && [ "$written" = "$files" ] || { echo "FAIL: $written lines printed, $files files"; failures=$((failures + 1)); }
-while read -r f; do [ -s "$f" ] || { echo "FAIL: printed file $f missing"; failures=$((failures + 1)); }; done <"$work/stdout"
-grep -q 'simple.doc: page 1 of 1' "$work/stderr" || { echo "FAIL: progress on stderr"; failures=$((failures + 1)); }
+[ "$written" -ge 2 ] && [ "$written" = "$files" ] || fail "$written lines printed, $files files"
+while read -r f; do [ -s "$f" ] || fail "printed file $f missing"; done <"$work/stdout"
+grep -q 'simple.doc: page 1 of 1' "$work/stderr" || fail "progress on stderr"
 
 # A folder as a batch: its documents in name order regardless of case, past one that
 # cannot be opened; neither the office's lock files nor subfolders named like documents.
@@ -39,17 +37,17 @@ cp "$root/tests/corpus/simple.doc" "$work/batch/~\$b.doc"
 cp "$root/tests/corpus/simple.doc" "$work/batch/old.docx/inside.doc"
 "$convert" --jobs 1 --output "$work/out2" "$work/batch" >"$work/stdout" 2>"$work/stderr"; check "folder past a broken document" 1 $?
 printf '%s\n' "$work/out2/b1.png" "$work/out2/d1.png" "$work/out2/d2.png" "$work/out2/d3.png" >"$work/expected"
-cmp -s "$work/expected" "$work/stdout" || { echo "FAIL: pages written:"; cat "$work/stdout"; failures=$((failures + 1)); }
+cmp -s "$work/expected" "$work/stdout" || { fail "pages written:"; cat "$work/stdout"; }
 order=$(grep -o '^b.doc: page 1\|^C.docx: Cannot open\|^d.docx: page 1' "$work/stderr" | head -n 3 | tr '\n' '|')
-[ "$order" = "b.doc: page 1|C.docx: Cannot open|d.docx: page 1|" ] || { echo "FAIL: order $order"; cat "$work/stderr"; failures=$((failures + 1)); }
-if grep -q 'inside\|~\$b' "$work/stderr"; then echo "FAIL: a lock file or a subfolder was read"; failures=$((failures + 1)); fi
+[ "$order" = "b.doc: page 1|C.docx: Cannot open|d.docx: page 1|" ] || { fail "order $order"; cat "$work/stderr"; }
+if grep -q 'inside\|~\$b' "$work/stderr"; then fail "a lock file or a subfolder was read"; fi
 
 # Side by side: the same pages as one at a time, each document's in page order.
 "$convert" --jobs 3 --output "$work/out2j" "$work/batch" >"$work/stdout" 2>"$work/stderr"; check "three jobs" 1 $?
-sed "s|/out2/|/out2j/|" "$work/expected" | sort | cmp -s - <(sort "$work/stdout") || { echo "FAIL: three jobs wrote:"; cat "$work/stdout"; failures=$((failures + 1)); }
-[ "$(grep '/d[0-9]' "$work/stdout" | tr '\n' ' ')" = "$work/out2j/d1.png $work/out2j/d2.png $work/out2j/d3.png " ] || { echo "FAIL: d.docx's pages out of order"; failures=$((failures + 1)); }
+sed "s|/out2/|/out2j/|" "$work/expected" | sort | cmp -s - <(sort "$work/stdout") || { fail "three jobs wrote:"; cat "$work/stdout"; }
+[ "$(grep '/d[0-9]' "$work/stdout" | tr '\n' ' ')" = "$work/out2j/d1.png $work/out2j/d2.png $work/out2j/d3.png " ] || fail "d.docx's pages out of order"
 grep -q '^Warning: 4 pages were written. These failed:$' "$work/stderr" && [ "$(grep -c '^C.docx: Cannot open' "$work/stderr")" = 2 ] ||
-  { echo "FAIL: three jobs' report:"; cat "$work/stderr"; failures=$((failures + 1)); }
+  { fail "three jobs' report:"; cat "$work/stderr"; }
 
 # A list of names as bytes (a newline in one, NUL-separated) in two shards: each
 # document in exactly one of them, the two together the whole list.
@@ -63,8 +61,8 @@ for k in 1 2; do
 done
 (cd "$work/out-shards" && ls | sort) >"$work/sharded"
 printf '%s\n' "${names[@]}" | sed 's/\.doc$/1.png/' | sort | cmp -s - "$work/sharded" ||
-  { echo "FAIL: the shards wrote:"; cat "$work/sharded"; failures=$((failures + 1)); }
-[ "$(grep -c '' "$work/shards")" = 6 ] || { echo "FAIL: the shards printed:"; cat "$work/shards"; failures=$((failures + 1)); }
+  { fail "the shards wrote:"; cat "$work/sharded"; }
+[ "$(grep -c '' "$work/shards")" = 6 ] || { fail "the shards printed:"; cat "$work/shards"; }
 "$convert" --files-from "$work/missing-list" >/dev/null 2>"$work/stderr"; check "missing list" 2 $?
 
 # Files and folders it may not read say so. Root reads anything: try as nobody then.
@@ -80,9 +78,9 @@ else
   chmod 000 "$work/secret.doc" "$work/locked"
 fi
 HOME="$work/shared" "${as_user[@]}" "$convert" --output "$work/shared/out" "$work/secret.doc" >/dev/null 2>"$work/stderr"; check "unreadable file" 1 $?
-grep -q '^secret.doc: Cannot open .*secret.doc: Permission denied$' "$work/stderr" || { echo "FAIL: unreadable file:"; cat "$work/stderr"; failures=$((failures + 1)); }
+grep -q '^secret.doc: Cannot open .*secret.doc: Permission denied$' "$work/stderr" || { fail "unreadable file:"; cat "$work/stderr"; }
 HOME="$work/shared" "${as_user[@]}" "$convert" --output "$work/shared/out" "$work/locked" >/dev/null 2>"$work/stderr"; check "unreadable folder" 2 $?
-grep -q 'Cannot read folder ".*locked": Permission denied' "$work/stderr" || { echo "FAIL: unreadable folder:"; cat "$work/stderr"; failures=$((failures + 1)); }
+grep -q 'Cannot read folder ".*locked": Permission denied' "$work/stderr" || { fail "unreadable folder:"; cat "$work/stderr"; }
 chmod 755 "$work/locked"
 
 # Ctrl+C in a terminal reaches the whole process group: the run stops after its page.
@@ -91,9 +89,9 @@ runner=$!
 for _ in $(seq 600); do grep -q 'page 2 of 30' "$work/stderr" 2>/dev/null && break; sleep 0.05; done
 kill -INT -- "-$runner"
 wait "$runner"; check "Ctrl+C stops the run" 1 $?
-grep -q '^Stopped!' "$work/stderr" || { echo "FAIL: no stop reported"; cat "$work/stderr"; failures=$((failures + 1)); }
-if grep -q 'failed\|status' "$work/stderr"; then echo "FAIL: the stop was reported as failures"; failures=$((failures + 1)); fi
+grep -q '^Stopped!' "$work/stderr" || { fail "no stop reported"; cat "$work/stderr"; }
+if grep -q 'failed\|status' "$work/stderr"; then fail "the stop was reported as failures"; fi
 written=$(wc -l <"$work/stdout")
-[ "$written" -ge 2 ] && [ "$written" -lt 30 ] || { echo "FAIL: $written pages written before the stop"; failures=$((failures + 1)); }
+[ "$written" -ge 2 ] && [ "$written" -lt 30 ] || fail "$written pages written before the stop"
 
 [ "$failures" = 0 ]

@@ -4,10 +4,7 @@
 set -u
 convert=$1
 root=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/../support/shell_test.sh"
 export CONVERT=$convert SAMPLE=$root/samples/sample.docx OUT=$work/out
 
 # Runs the command line on a terminal; what the terminal showed goes to $work/screen.
