@@ -4,12 +4,13 @@
 # batch of 15 corpus documents in one run (the peer converts them with one soffice call).
 # Each case runs R rounds interleaved (ours, peer, ours, peer ...), since the machine may
 # be shared; the table gives medians, pages per second, the time as a share of the peer's,
-# and the peak resident memory of our own processes (the largest one: a job), the offices
-# they start not counted. --before DIR times the paginox-convert of another build (say,
-# before a change) in the same rounds, as one more tool.
+# and the peak resident memory of our own process, the offices it starts not counted: one
+# process for all its jobs (they are threads), so with --jobs N it holds N jobs at once.
+# --before DIR times the paginox-convert of another build (say, before a change) in the
+# same rounds, as one more tool; it is run without --jobs, which an older build may lack.
 # Usage: bench/convert/compare.sh [--rounds R] [--jobs N] [--before DIR] [--no-batch] [DOCUMENT...]
 #   (default documents: a generated document of 50 pages and 53379.doc; default R = 3;
-#   --jobs is passed to paginox-convert when given)
+#   --jobs is passed to this build's paginox-convert when given)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${PAGINOX_BUILD_DIR:-$root/build}
@@ -67,12 +68,14 @@ watch_peak() {
   echo "$peak"
 }
 
-# ours BUILD OUTDIR DOCUMENT...: seconds and peak kB
+# ours BUILD OUTDIR OPTION... -- DOCUMENT...: seconds and peak kB
 ours() {
-  local program=$1/src/cli/paginox-convert out=$2 start peak; shift 2
+  local program=$1/src/cli/paginox-convert out=$2 start peak options=(); shift 2
+  while [ "$1" != -- ]; do options+=("$1"); shift; done
+  shift
   rm -rf "$out"
   start=$(now)
-  "$program" "${jobs[@]}" --format png --output "$out" "$@" >/dev/null 2>"$work/ours.err" &
+  "$program" "${options[@]}" --format png --output "$out" "$@" >/dev/null 2>"$work/ours.err" &
   peak=$(watch_peak $!)
   wait $! || { echo "paginox-convert failed:" >&2; cat "$work/ours.err" >&2; }
   echo "$(( $(now) - start )) $peak"
@@ -105,10 +108,10 @@ run_case() {
   local label=$1 ours_times=() before_times=() peer_times=() peaks=() before_peaks=() round result peer_median
   shift
   for ((round = 0; round < rounds; round++)); do
-    result=$(ours "$build" "$work/ours" "$@")
+    result=$(ours "$build" "$work/ours" "${jobs[@]}" -- "$@")
     ours_times+=("${result% *}") peaks+=("${result#* }")
     if [ -n "$before" ]; then
-      result=$(ours "$before" "$work/before" "$@")
+      result=$(ours "$before" "$work/before" -- "$@")
       before_times+=("${result% *}") before_peaks+=("${result#* }")
     fi
     peer_times+=("$(peer "$work/peer" "$@")")
@@ -116,7 +119,7 @@ run_case() {
   peer_median=$(median "${peer_times[@]}")
   row "$label" "paginox-convert${jobs[*]:+ ${jobs[*]}}" "$(pages_in "$work/ours")" "$(median "${ours_times[@]}")" \
       "$peer_median" "$(printf '%s\n' "${peaks[@]}" | sort -n | tail -1)"
-  [ -z "$before" ] || row "$label" "before${jobs[*]:+ ${jobs[*]}}" "$(pages_in "$work/before")" \
+  [ -z "$before" ] || row "$label" "before" "$(pages_in "$work/before")" \
       "$(median "${before_times[@]}")" "$peer_median" "$(printf '%s\n' "${before_peaks[@]}" | sort -n | tail -1)"
   row "$label" "soffice + pdftoppm" "$(pages_in "$work/peer")" "$peer_median" "$peer_median" ""
 }
