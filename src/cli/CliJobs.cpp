@@ -9,6 +9,7 @@
 #include "platform/automation/ServerRegistry.h"
 
 #include <algorithm>
+#include <map>
 #include <thread>
 
 #include <sched.h>
@@ -62,6 +63,21 @@ RunReport::Ending MergedEnding(const std::vector<JobResult>& results)
     return results.front().report.ending;
 }
 
+// The report lists failures in the order the documents were given, whichever job took
+// them; one without a document (an office that did not start) comes first.
+void InInputOrder(std::vector<RunReport::Failure>& failures, const std::vector<std::string>& documents)
+{
+    std::map<std::string, size_t> position;
+    for (size_t i = 0; i < documents.size(); ++i)
+        position.emplace(documents[i], i + 1);
+    const auto rank = [&](const RunReport::Failure& failure) {
+        const auto it = position.find(failure.document);
+        return it == position.end() ? 0 : it->second;
+    };
+    std::stable_sort(failures.begin(), failures.end(),
+                     [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+}
+
 } // namespace
 
 unsigned AvailableProcessors()
@@ -102,6 +118,7 @@ JobsOutcome ConvertSideBySide(const std::vector<std::string>& documents, unsigne
         if (!outcome.error)
             outcome.error = result.error;
     }
+    InInputOrder(outcome.report.failures, documents);
     outcome.report.ending = MergedEnding(results);
     // No run could start its office: one failure, as one run reports it.
     if (outcome.report.ending == RunReport::Ending::ConnectFailed && outcome.report.failures.size() > 1)

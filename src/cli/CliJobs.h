@@ -22,7 +22,8 @@ struct JobsOutcome {
     std::exception_ptr error;     // the first error outside the runs' guards
 };
 
-// Converts the documents, in their order, with up to `jobs` runs side by side: each on
+// Converts the documents, in their order, with up to `jobs` runs side by side (the report
+// lists their failures in that order, whichever run met them): each on
 // a thread of its own (where its office's parent-death signal belongs), with its own
 // office, page holders and clipboard, taking the next document from one shared queue.
 // They share the console, the signals and the pages written, so that a page name

@@ -49,6 +49,16 @@ sed "s|/out2/|/out2j/|" "$work/expected" | sort | cmp -s - <(sort "$work/stdout"
 grep -q '^Warning: 4 pages were written. These failed:$' "$work/stderr" && [ "$(grep -c '^C.docx: Cannot open' "$work/stderr")" = 2 ] ||
   { fail "three jobs' report:"; cat "$work/stderr"; }
 
+# Side by side, the report lists the failures in the order the documents were given,
+# though the second job meets a-bad.docx's and the first, done with simple.doc while the
+# second converts 30 pages, the later z-bad.docx's.
+echo "not a document" >"$work/a-bad.docx"
+echo "not a document" >"$work/z-bad.docx"
+"$convert" --jobs 2 --output "$work/out-order" "$root/tests/corpus/simple.doc" "$work/a-bad.docx" \
+  "$root/tests/corpus/53379.doc" "$work/z-bad.docx" >/dev/null 2>"$work/stderr"; check "two jobs, two failures" 1 $?
+order=$(sed -n '/These failed:$/,$p' "$work/stderr" | grep -o '^[az]-bad\.docx' | tr '\n' ' ')
+[ "$order" = "a-bad.docx z-bad.docx " ] || fail "report order $order: $(cat "$work/stderr")"
+
 # A list of names as bytes (a newline in one, NUL-separated) in two shards: each
 # document in exactly one of them, the two together the whole list.
 mkdir "$work/list"
