@@ -41,30 +41,19 @@ profile="file://$work/peer-profile"
 
 now() { echo "${EPOCHREALTIME/[.,]/}"; } # microseconds, without a process
 
-# The peak resident memory (kB) of the processes named paginox-convert under $1, read
-# from VmHWM while they run; the office's processes are not counted.
+# The peak resident memory (kB) of process $1, the offices it starts not counted: its
+# VmHWM, which only grows, read every 0.1 s until it ends. The look is cheap (no process
+# started, one small file read), as our process, unlike the peer's, is watched while timed.
 watch_peak() {
-  local top=$1 peak=0 pid name hwm line pending
-  while kill -0 "$top" 2>/dev/null; do
-    pending=("$top")
-    while [ ${#pending[@]} -gt 0 ]; do
-      pid=${pending[0]}; pending=("${pending[@]:1}")
-      name= hwm=0
-      while read -r line; do
-        case $line in
-          Name:*) name=${line#Name:}; name=${name//[[:space:]]/} ;;
-          VmHWM:*) hwm=${line#VmHWM:}; hwm=${hwm//[^0-9]/} ;;
-        esac
-      done < "/proc/$pid/status" 2>/dev/null || true
-      [ "$name" = paginox-convert ] || continue
-      [ "${hwm:-0}" -gt "$peak" ] && peak=$hwm
-      for line in /proc/"$pid"/task/*/children; do
-        read -r -a line < "$line" 2>/dev/null || continue
-        pending+=("${line[@]}")
-      done
-    done
-    read -r -t 0.05 <> <(:) 2>/dev/null || true
+  local top=$1 peak=0 line tick
+  exec {tick}<> <(:)
+  while [ -r "/proc/$top/status" ]; do
+    while read -r line; do
+      case $line in VmHWM:*) line=${line//[^0-9]/}; [ "${line:-0}" -gt "$peak" ] && peak=$line ;; esac
+    done < "/proc/$top/status" 2>/dev/null || true
+    read -r -t 0.1 -u "$tick" || true
   done
+  exec {tick}<&-
   echo "$peak"
 }
 
