@@ -49,7 +49,7 @@ void CliView::ListenToSignals(bool officeStopped)
 
 void CliView::DocumentStarted(const std::string& document, int pages)
 {
-    FConsole.DocumentStarted(FRun, DisplayText(ExtractFileName(document)), pages);
+    FConsole.DocumentStarted(FRun, DisplayName(ExtractFileName(document)), pages);
 }
 
 void CliView::PageWritten(const std::string& /*document*/, int page, const std::string& file)

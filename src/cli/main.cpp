@@ -157,7 +157,7 @@ int main(int argc, char** argv)
     console.RunFinished(report);
     if (!options.quiet) {
         std::cerr << report.writtenFiles.size() << (report.writtenFiles.size() == 1 ? " page" : " pages")
-                  << " written to " << DisplayText(options.output);
+                  << " written to " << DisplayName(options.output);
         if (!report.failures.empty())
             std::cerr << "; " << report.failures.size() << (report.failures.size() == 1 ? " failure" : " failures");
         std::cerr << "\n";

@@ -38,3 +38,12 @@ TEST(DisplayText, KeepsValidTextAndReplacesTheRest)
     for (const auto& [bytes, shown] : cases)
         EXPECT_EQ(DisplayText(bytes), shown) << bytes;
 }
+
+// A name in a line of progress cannot pass for a line of its own.
+TEST(DisplayName, IsOneLine)
+{
+    const std::string r = "\xEF\xBF\xBD";
+    EXPECT_EQ(DisplayName("pic\ntures\t.doc"), "pic" + r + "tures" + r + ".doc");
+    EXPECT_EQ(DisplayName("evil\x1B[2J.doc"), "evil" + r + "[2J.doc");
+    EXPECT_EQ(DisplayName("caf\xC3\xA9.doc"), "caf\xC3\xA9.doc");
+}

@@ -39,18 +39,17 @@ size_t SequenceLength(std::string_view text)
     return length;
 }
 
-} // namespace
-
-std::string DisplayText(std::string_view bytes)
+std::string Displayed(std::string_view bytes, bool keepLineBreaks)
 {
     std::string text;
     text.reserve(bytes.size());
     while (!bytes.empty()) {
         const size_t length = SequenceLength(bytes);
         const unsigned char first = static_cast<unsigned char>(bytes[0]);
-        // C0 controls but line breaks and tabs, which messages use; DEL; the C1
-        // controls (U+0080 to U+009F, C2 80 to C2 9F).
-        const bool control = (first < 0x20 && first != '\n' && first != '\t') || first == 0x7F ||
+        // C0 controls (line breaks and tabs kept where messages use them); DEL; the
+        // C1 controls (U+0080 to U+009F, C2 80 to C2 9F).
+        const bool lineBreak = first == '\n' || first == '\t';
+        const bool control = (first < 0x20 && !(keepLineBreaks && lineBreak)) || first == 0x7F ||
                              (length == 2 && first == 0xC2 && static_cast<unsigned char>(bytes[1]) < 0xA0);
         if (length == 0 || control)
             text += Replacement;
@@ -59,6 +58,18 @@ std::string DisplayText(std::string_view bytes)
         bytes.remove_prefix(length == 0 ? 1 : length);
     }
     return text;
+}
+
+} // namespace
+
+std::string DisplayText(std::string_view bytes)
+{
+    return Displayed(bytes, true);
+}
+
+std::string DisplayName(std::string_view bytes)
+{
+    return Displayed(bytes, false);
 }
 
 } // namespace paginox

@@ -11,4 +11,8 @@ namespace paginox {
 // name itself stays bytes.
 std::string DisplayText(std::string_view bytes);
 
+// A name shown on one line: as DisplayText, and a line break or tab in it becomes
+// U+FFFD too, so that it cannot pass for a line of its own.
+std::string DisplayName(std::string_view bytes);
+
 } // namespace paginox
