@@ -28,14 +28,20 @@ protected:
         FFolder = std::make_unique<TemporaryFolder>("paginox-wait-");
         FLongDocument = FFolder->Entry("long.docx");
         WriteLongDocx(FLongDocument, 400);
+        // Busy past three stall limits even where 400 pages load in under 3 s.
+        FBusyDocument = FFolder->Entry("busy.docx");
+        WriteLongDocx(FBusyDocument, BusyPages);
     }
     static void TearDownTestSuite() { FFolder.reset(); }
 
     static std::unique_ptr<TemporaryFolder> FFolder;
     static std::string FLongDocument;
+    static constexpr int BusyPages = 1200;
+    static std::string FBusyDocument;
 };
 std::unique_ptr<TemporaryFolder> OfficeWait::FFolder;
 std::string OfficeWait::FLongDocument;
+std::string OfficeWait::FBusyDocument;
 
 std::string FailureOf(const std::function<void()>& call)
 {
@@ -57,8 +63,8 @@ TEST_F(OfficeWait, ABusyOfficeOutlastsTheStallLimitWhileAStoppedOneIsEnded)
     waits = 0; // those of the start
 
     const auto started = Clock::now();
-    const OleObject document = word.Open(FLongDocument);
-    EXPECT_EQ(word.PageCount(), 400);
+    const OleObject document = word.Open(FBusyDocument);
+    EXPECT_EQ(word.PageCount(), BusyPages);
     const auto busy = Clock::now() - started;
     EXPECT_GT(waits, 0); // the caller went on while the office worked
     if (busy < 3 * options.stallLimit)
