@@ -6,6 +6,7 @@
 #include "conversion/WordSession.h"
 #include "conversion/WrittenPages.h"
 #include "platform/Exception.h"
+#include "platform/FlagScope.h"
 #include "platform/automation/EOleException.h"
 #include "platform/automation/ServerRegistry.h"
 #include "platform/automation/WordInterface.h"
@@ -43,18 +44,6 @@ struct Converter::Document {
 };
 
 namespace {
-
-// Clears a flag when the scope ends.
-class ActiveScope final {
-public:
-    explicit ActiveScope(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~ActiveScope() { FFlag = false; }
-    ActiveScope(const ActiveScope&) = delete;
-    ActiveScope& operator=(const ActiveScope&) = delete;
-
-private:
-    bool& FFlag;
-};
 
 std::string OutputBaseName(const std::string& folder, const std::string& fullPath)
 {
@@ -131,7 +120,7 @@ void Converter::ConvertDocuments(OutputFormat format)
     // A format command chosen while a run pumps messages must not start a second run.
     if (FActive)
         return;
-    ActiveScope active(FActive);
+    const FlagScope active(FActive);
     FReport = RunReport();
 
     FView.RepaintWindow();

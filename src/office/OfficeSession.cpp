@@ -3,6 +3,7 @@
 #include "office/OfficeInstance.h"
 #include "office/ProcessSample.h"
 #include "office/UnoText.h"
+#include "platform/FlagScope.h"
 #include "platform/automation/EOleException.h"
 
 #include <com/sun/star/lang/DisposedException.hpp>
@@ -34,18 +35,6 @@ std::string Joined(const std::string& activity)
 {
     return activity.empty() ? std::string() : " " + activity;
 }
-
-// Clears a flag when the scope ends.
-class FlagScope final {
-public:
-    explicit FlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~FlagScope() { FFlag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& FFlag;
-};
 
 } // namespace
 
