@@ -1,21 +1,10 @@
 #include "conversion/WrittenPages.h"
 
+#include "platform/AsciiText.h"
+
 #include <sys/stat.h>
 
 namespace paginox {
-
-namespace {
-
-// Conservative: names that differ only in case may be one file on some file systems.
-std::string ClaimKey(std::string path)
-{
-    for (char& c : path)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return path;
-}
-
-} // namespace
 
 WrittenPages::Claim::~Claim()
 {
@@ -28,7 +17,8 @@ WrittenPages::Claim::~Claim()
 
 WrittenPages::Claim WrittenPages::ClaimName(const std::string& path)
 {
-    std::string key = ClaimKey(path);
+    // Conservative: names that differ only in case may be one file on some file systems.
+    std::string key = AsciiLower(path);
     std::unique_lock lock(FMutex);
     FReleased.wait(lock, [&] { return !FClaimed.contains(key); });
     FClaimed.insert(key);

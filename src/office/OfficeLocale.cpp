@@ -1,7 +1,7 @@
 #include "office/OfficeLocale.h"
 
-#include <algorithm>
-#include <cctype>
+#include "platform/AsciiText.h"
+
 #include <string_view>
 
 namespace paginox {
@@ -25,10 +25,10 @@ std::string ValueOf(const std::vector<std::string>& environment, std::string_vie
     return {};
 }
 
-bool IsUtf8(std::string locale)
+bool IsUtf8(const std::string& locale)
 {
-    std::transform(locale.begin(), locale.end(), locale.begin(), [](unsigned char c) { return std::tolower(c); });
-    return locale.find("utf-8") != std::string::npos || locale.find("utf8") != std::string::npos;
+    const std::string lower = AsciiLower(locale);
+    return lower.find("utf-8") != std::string::npos || lower.find("utf8") != std::string::npos;
 }
 
 void Set(std::vector<std::string>& environment, std::string_view name, const std::string& value)
