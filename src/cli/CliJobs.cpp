@@ -18,14 +18,8 @@ namespace paginox {
 
 namespace {
 
-struct JobResult {
-    RunReport report;
-    std::optional<int> signal;
-    std::exception_ptr error;
-};
-
 void RunJob(DocumentQueue& queue, WrittenPages& written, OutputFormat format, const ConversionSettings& settings,
-            const RegionalSettings& regional, OfficeOptions office, CliConsole& console, JobResult& result)
+            const RegionalSettings& regional, OfficeOptions office, CliConsole& console, JobsOutcome& result)
 {
     CliView view(console);
     office.whileCallWaits = [&view](const OfficeWait& wait) { view.ListenToSignals(wait.officeStopped); };
@@ -51,7 +45,7 @@ void RunJob(DocumentQueue& queue, WrittenPages& written, OutputFormat format, co
 
 // One ending for the batch: the worst that a run met, a run that could not start its
 // office counting as a failure while the others converted the documents.
-RunReport::Ending MergedEnding(const std::vector<JobResult>& results)
+RunReport::Ending MergedEnding(const std::vector<JobsOutcome>& results)
 {
     const auto any = [&](RunReport::Ending ending) {
         return std::any_of(results.begin(), results.end(), [&](const auto& r) { return r.report.ending == ending; });
@@ -95,20 +89,20 @@ JobsOutcome ConvertSideBySide(const std::vector<std::string>& documents, unsigne
     DocumentQueue queue(documents);
     WrittenPages written;
     jobs = std::clamp<unsigned>(jobs, 1, static_cast<unsigned>(std::max<size_t>(documents.size(), 1)));
-    std::vector<JobResult> results(jobs);
+    std::vector<JobsOutcome> results(jobs);
     if (jobs == 1) {
         // No thread of its own: one run behaves as it always has.
         RunJob(queue, written, format, settings, regional, office, console, results[0]);
     } else {
         std::vector<std::jthread> threads;
-        for (JobResult& result : results)
+        for (JobsOutcome& result : results)
             threads.emplace_back([&, &result = result] {
                 RunJob(queue, written, format, settings, regional, office, console, result);
             });
     }
 
     JobsOutcome outcome;
-    for (JobResult& result : results) {
+    for (JobsOutcome& result : results) {
         auto& merged = outcome.report;
         merged.writtenFiles.insert(merged.writtenFiles.end(), result.report.writtenFiles.begin(),
                                    result.report.writtenFiles.end());

@@ -15,7 +15,7 @@ namespace paginox {
 class ConversionSettings;
 class RegionalSettings;
 
-// What the runs side by side did together.
+// What one run, or the runs side by side together, did.
 struct JobsOutcome {
     RunReport report;             // every run's pages and failures; the batch's ending
     std::optional<int> signal;    // the signal that ended the command line at once
