@@ -1,12 +1,13 @@
 // The office's resident memory over a long batch: a conversion run over the documents
 // given, repeated until the batch holds as many as asked, with the office's resident
-// size (VmRSS) read as each document starts and at its peak. It shows how the office
+// size read as each document starts and at its peak. It shows how the office
 // grows from document to document and how a fresh office after every N documents
 // bounds it. Usage: paginox_bench_office_memory [--documents N] [--renew N] DOCUMENT...
 #include "conversion/Converter.h"
 #include "conversion/ConversionSettings.h"
 #include "conversion/FixedInputs.h"
 #include "office/OfficeSession.h"
+#include "office/ProcessSample.h"
 #include "office/WordApplication.h"
 #include "platform/automation/ServerRegistry.h"
 #include "platform/files/TemporaryFolder.h"
@@ -16,7 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,8 @@ namespace {
 // The resident size of a process in MiB, 0 when it is gone.
 double ResidentMiB(pid_t pid)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024;
-    return 0;
+    const std::optional<ProcessSample> sample = SampleProcess(pid);
+    return sample ? static_cast<double>(sample->residentBytes) / (1 << 20) : 0;
 }
 
 // Reads the office's size at every pump and as each document starts.
